@@ -1,0 +1,1 @@
+"""Turns text recipes into Ogg files: speech, scores and synthesised effects."""
