@@ -1,0 +1,49 @@
+#include "engine/loop/loop.h"
+
+#include "engine/core/routine_runner.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+void RunPhysics() {
+    static double owed_seconds = 0;
+    owed_seconds += Time::Delta();
+    while (owed_seconds + Time::kTolerance >= Time::kPhysicsStepSeconds) {
+        owed_seconds -= Time::kPhysicsStepSeconds;
+        World::RunPhysicsStep();
+        RoutineRunner::ResumeAfterPhysicsStep();
+    }
+}
+
+}  // namespace
+
+void RegisterEngine() {}
+
+void Boot(const std::string& first_scene) {
+    Registry::RunStartupHooks(Registry::Startup::BeforeFirstScene);
+    Stage::LoadNow(first_scene);
+    Registry::RunStartupHooks(Registry::Startup::AfterFirstScene);
+}
+
+void RunFrame() {
+    Time::BeginFrame();
+    World::RunEarlyUpdates();
+    Stage::AdvanceLoads();
+    World::RunFirstFrames();
+    RunPhysics();
+    World::RunUpdates();
+    RoutineRunner::ResumeAfterUpdate();
+    World::RunLateUpdates();
+    RoutineRunner::ResumeAtEndOfFrame();
+    World::DestroyPending();
+}
+
+void ShutDown() {
+    World::DestroyEverything();
+}
+
+}  // namespace engine

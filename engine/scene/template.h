@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/scene/value.h"
+
+namespace engine {
+
+// An object tree described in "templates/PATH.yaml". Cheap to copy, valid for the whole run.
+class Template {
+public:
+    Template() = default;
+    static Template Find(const std::string& path);  // empty when there is no such file
+
+    explicit operator bool() const { return description_ != nullptr; }
+    const std::string& Path() const { return path_; }
+
+    // Builds a copy under `parent` (or in the active scene) with the template's local placement, or
+    // at a world position. Its creation and enable hooks have run when this returns.
+    Object& Instantiate(Object* parent = nullptr, std::optional<Vec3> position = {}) const;
+    // Builds and discards a copy without running it; faults are logged.
+    void Check() const;
+
+private:
+    std::string path_;
+    const Value* description_ = nullptr;
+};
+
+void Decode(const Value& value, Template& out);
+
+}  // namespace engine

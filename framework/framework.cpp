@@ -1,0 +1,7 @@
+#include "framework/framework.h"
+
+namespace Jov {
+
+void RegisterFramework() {}
+
+}  // namespace Jov

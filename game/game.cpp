@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace game {
+
+void RegisterGame() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "framework/framework.h"
+#include "tests/support/support.h"
+
+int main(int argc, char** argv) {
+    Jov::RegisterFramework();
+    return test::Main(argc, argv);
+}

@@ -1,0 +1,9 @@
+#include "framework/framework.h"
+#include "game/game.h"
+#include "tests/support/support.h"
+
+int main(int argc, char** argv) {
+    Jov::RegisterFramework();
+    game::RegisterGame();
+    return test::Main(argc, argv);
+}

@@ -1,0 +1,93 @@
+#include "tests/support/support.h"
+
+#include "engine/loop/loop.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/object_builder.h"
+
+namespace test {
+namespace {
+
+std::vector<std::string> errors;
+std::vector<std::string> lines;
+std::vector<Trace::Record> records;
+
+void KeepLine(const Log::Entry& entry) {
+    lines.push_back(entry.text);
+    if (entry.IsError()) errors.push_back(entry.text);
+}
+
+void KeepRecord(const Trace::Record& record) {
+    records.push_back(record);
+}
+
+class ErrorWatch : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override {
+        ShutDown();
+        for (const auto& error : TakeErrors()) ADD_FAILURE() << "Logged error: " << error;
+    }
+};
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ErrorWatch);
+    Assets::AddRootBesideProgram("assets");
+    Assets::AddRootBesideProgram("test-assets");
+    Log::Stream() += &KeepLine;
+    Trace::Stream() += &KeepRecord;
+    Time::SimulateCalendar(std::chrono::sys_days(std::chrono::year(2026) / 1 / 15) + std::chrono::hours(12));
+    RegisterEngine();
+    return RUN_ALL_TESTS();
+}
+
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
+}
+
+bool RunUntil(const std::function<bool()>& condition, float limit_seconds) {
+    const double end = Time::UnscaledNow() + limit_seconds;
+    while (!condition()) {
+        if (Time::UnscaledNow() >= end) return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Build(const std::string& yaml) {
+    World::Wake(ObjectBuilder::BuildScene(Value::Parse(yaml, "test"), World::ActiveScene()));
+}
+
+Object& At(const std::string& path) {
+    Object* object = World::ActiveScene().Find(path);
+    if (!object) throw std::runtime_error("no object " + path);
+    return *object;
+}
+
+std::vector<std::string> TakeErrors() {
+    return std::exchange(errors, {});
+}
+
+const std::vector<std::string>& Logged() {
+    return lines;
+}
+
+std::vector<Trace::Record> Traced(std::string_view kind) {
+    std::vector<Trace::Record> found;
+    for (const auto& record : records) {
+        if (record.kind == kind) found.push_back(record);
+    }
+    return found;
+}
+
+std::vector<std::string> Traced(std::string_view kind, std::string_view field) {
+    std::vector<std::string> texts;
+    for (const auto& record : Traced(kind)) texts.push_back(record.Text(field));
+    return texts;
+}
+
+}  // namespace test

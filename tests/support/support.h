@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "engine/core/trace.h"
+#include "engine/core/world.h"
+#include "engine/engine.h"
+
+// Tests run through ctest, one process each. Assets come from assets/ and tests/assets/.
+// A logged error fails the test unless it is taken with TakeErrors.
+namespace test {
+
+using namespace engine;
+
+int Main(int argc, char** argv);
+
+void RunFrames(int count = 1);
+void RunSeconds(float seconds);
+// False if the condition did not come true in time.
+[[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limit_seconds = 60);
+
+// Adds a list of objects, written as under a scene's `objects`, to the active scene.
+void Build(const std::string& yaml);
+// An object of the active scene by its path; throws if there is none.
+Object& At(const std::string& path);
+template <class T>
+T& At(const std::string& path) {
+    return At(path).Require<T>();
+}
+
+// The errors logged since the last call.
+std::vector<std::string> TakeErrors();
+// Every line logged so far, of any level.
+const std::vector<std::string>& Logged();
+// The trace records of one kind so far, or one text field of each.
+std::vector<Trace::Record> Traced(std::string_view kind);
+std::vector<std::string> Traced(std::string_view kind, std::string_view field);
+
+}  // namespace test
