@@ -130,6 +130,9 @@ private:
     using List = std::vector<std::unique_ptr<Object>>;
 
     explicit Object(std::string name);
+    static std::vector<Object*> Pointers(const List& list);
+    static Object* FindIn(const List& list, std::string_view path);
+    Affine LocalToParent() const;
     List& Siblings() const;
     std::unique_ptr<Object> Detach();
     void MoveUnder(Object* parent, Scene& scene, Keep keep);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/world.h"
-#include "engine/scene/value.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ namespace engine {
 class ObjectBuilder {
 public:
     static std::vector<Object*> BuildScene(const Value& objects, Scene& scene);
-    static Object& BuildTemplate(const std::string& path, Object* parent, Scene& scene);
+    static Object& BuildTemplate(const Template& source, Object* parent, Scene& scene);
 
 private:
     using Arguments = std::map<std::string, Value>;
@@ -36,7 +36,7 @@ private:
     void FillFromTemplate(Object& object, const Value& file, const Value* arguments);
     void Apply(Object& object, const Value::Member& member, const Source& source);
     void AddComponentValues(Object& object, const Value& key, Value values);
-    void ReadComponents();
+    void Finish(const std::vector<Object*>& roots);
 
     static Value Bind(Value value, Object& self, const Source& source);
     static void Substitute(Value& value, Object& self, const Source& source);

@@ -14,8 +14,9 @@ public:
     Template() = default;
     static Template Find(const std::string& path);  // empty when there is no such file
 
-    explicit operator bool() const { return description_ != nullptr; }
+    explicit operator bool() const { return !path_.empty(); }
     const std::string& Path() const { return path_; }
+    const Value& Description() const;
 
     // Builds a copy under `parent` (or in the active scene) with the template's local placement, or
     // at a world position. Its creation and enable hooks have run when this returns.
@@ -25,7 +26,6 @@ public:
 
 private:
     std::string path_;
-    const Value* description_ = nullptr;
 };
 
 void Decode(const Value& value, Template& out);

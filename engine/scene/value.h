@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
 namespace engine {
 
 class Object;
@@ -52,6 +55,7 @@ public:
 
     // The object that this path names, or fails. Only while the value's scene or template is built.
     Object& ResolveObject() const;
+    Object& WrittenOn() const;
 
 private:
     friend class ObjectBuilder;
@@ -71,5 +75,15 @@ struct Value::Member {
     Value key;
     Value value;
 };
+
+// Runs `step`; a ContentError is logged, so that one run reports every fault of a file.
+template <class Step>
+void ReportFaults(Step&& step) {
+    try {
+        step();
+    } catch (const ContentError& fault) {
+        Log::Error(fault.what());
+    }
+}
 
 }  // namespace engine

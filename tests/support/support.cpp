@@ -1,5 +1,8 @@
 #include "tests/support/support.h"
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/loop/loop.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
@@ -66,6 +69,22 @@ Object& At(const std::string& path) {
     Object* object = World::ActiveScene().Find(path);
     if (!object) throw std::runtime_error("no object " + path);
     return *object;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "little-garage-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TemporaryFolder::Write(const std::string& file, const std::string& text) const {
+    std::filesystem::create_directories((path_ / file).parent_path());
+    std::ofstream(path_ / file, std::ios::binary) << text;
 }
 
 std::vector<std::string> TakeErrors() {

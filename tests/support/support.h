@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/trace.h"
@@ -29,6 +30,20 @@ template <class T>
 T& At(const std::string& path) {
     return At(path).Require<T>();
 }
+
+// An empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path_; }
+    void Write(const std::string& file, const std::string& text) const;
+
+private:
+    std::filesystem::path path_;
+};
 
 // The errors logged since the last call.
 std::vector<std::string> TakeErrors();

@@ -1,0 +1,35 @@
+#include "engine/core/log.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace engine::Log {
+
+void Write(const Entry& entry) {
+    // A listener that throws is logged in its turn; that must not go on for ever.
+    static int depth = 0;
+    if (depth > 1) return;
+    ++depth;
+    Stream()(entry);
+    --depth;
+}
+
+Event<const Entry&>& Stream() {
+    static Event<const Entry&> stream;
+    return stream;
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    const auto last_scope = name.rfind("::", name.find('<'));
+    return last_scope == std::string::npos ? name : name.substr(last_scope + 2);
+}
+
+}  // namespace engine::Log

@@ -1,0 +1,33 @@
+#include "engine/scene/schema.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Schema::Field(std::string_view key, bool required, void* field, Decoder decode) {
+    if (!values_) return;
+    known_keys_.emplace_back(key);
+    ReportFaults([&] {
+        if (const Value* value = required ? &values_->At(key) : values_->Find(key)) decode(*value, field);
+    });
+}
+
+void Schema::ReportUnknownKeys() const {
+    for (const auto& [key, value] : values_->Members()) {
+        if (std::ranges::find(known_keys_, key.Text()) != known_keys_.end()) continue;
+        Log::Error(fmt::format("{}: unknown key '{}' (known: {})", key.Where(), key.Text(),
+                               fmt::join(known_keys_, ", ")));
+    }
+}
+
+Action Schema::FindOperation(Object& object, std::string_view name, const Value* argument) {
+    Schema schema(name, argument);
+    for (Component* component : object.Components()) {
+        component->Describe(schema);
+        if (schema.found_) return schema.found_;
+    }
+    schema.Operation("SetActive", &object, &Object::SetActive);
+    return schema.found_;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/scene/assets.h"
+#include "engine/scene/stage.h"
+#include "engine/scene/template.h"
+#include "tests/engine/core/probe.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Probes exist only in this program, so their files cannot lie among the checked assets.
+class Scenes : public WithProbe {
+protected:
+    Scenes() {
+        Assets::AddRoot(folder_.Path());
+        folder_.Write("scenes/Next.yaml", "objects: [{name: new, Probe: {}}]");
+        folder_.Write("templates/loop.yaml", "children: [{name: again, template: loop}]");
+        folder_.Write("templates/pair.yaml", R"(
+params: {colour: red, friend: inner}
+Probe: {label: "${colour} pair", other: $friend}
+children: [{name: inner, at: [1, 2], Probe: {label: $colour, other: /}}]
+)");
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST_F(Scenes, ALoadHoldsAtNineTenthsThenSwapsInOrder) {
+    NewProbe("old");
+    NewProbe("kept").Owner().KeepAcrossScenes();
+    Stage::ActiveSceneChanged() += {kNoOwner, [] { story.push_back("changed"); }};
+    const auto load = Stage::Load("Next");
+    load->allow_activation = false;
+    RunFrames(10);
+    EXPECT_EQ(load->progress, 0.9f);
+    load->allow_activation = true;
+    RunFrames();
+    EXPECT_TRUE(load->done);
+    EXPECT_THAT(TakeStory(), ElementsAre("old disable", "old destroy", "new create", "new enable", "changed",
+                                         "new first"));
+    EXPECT_TRUE(World::FindByName("kept"));
+}
+
+TEST_F(Scenes, AnAddedSceneComesAndGoesBesideTheActiveOne) {
+    NewProbe("old");
+    const auto load = Stage::Load("Next", SceneLoad::Mode::Add);
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_EQ(Stage::ActiveSceneName(), "");
+    Stage::MakeActive(*Stage::FindLoaded("Next"));
+    Stage::Unload(World::ActiveScene());
+    RunFrames();
+    EXPECT_FALSE(World::FindByName("new"));
+    EXPECT_EQ(&At("old").OwningScene(), &World::ActiveScene());
+}
+
+TEST_F(Scenes, ReferencesStartInTheFileThatWroteThem) {
+    Build(R"(
+- {name: inner, Probe: {poked: {on: one/inner, call: Tell, with: poked}}}
+- {name: one, template: pair}
+- name: two
+  template: pair
+  with: {colour: blue, friend: inner}
+  override: {inner: {at: [5, 5], Probe: {other: one}}}
+)");
+    EXPECT_EQ(At<Probe>("one").other, &At<Probe>("one/inner"));
+    EXPECT_EQ(At<Probe>("one/inner").other, &At<Probe>("one"));
+    EXPECT_EQ(At<Probe>("two").other, &At<Probe>("inner"));
+    EXPECT_EQ(At<Probe>("two").label, "blue pair");
+    EXPECT_EQ(At<Probe>("two/inner").other, &At<Probe>("one"));
+    EXPECT_EQ(At<Probe>("two/inner").label, "blue");
+    EXPECT_EQ(At("two/inner").LocalPosition().x, 5);
+    TakeStory();
+    At<Probe>("inner").poked();
+    EXPECT_THAT(TakeStory(), ElementsAre("inner poked"));
+}
+
+TEST_F(Scenes, AnInstanceIsCreatedAndEnabledInsideTheCall) {
+    Template::Find("pair").Instantiate();
+    EXPECT_THAT(TakeStory(), ElementsAre("pair create", "inner create", "pair enable", "inner enable"));
+    EXPECT_FALSE(Template::Find("../templates/pair"));
+}
+
+TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Probe: {lable: x}", "test:2: unknown key 'lable'"},
+        {"Prob: {}", "test:2: unknown component 'Prob'"},
+        {"Probe: {other: nobody}", "test:2: no object 'nobody'"},
+        {"Probe: {order: 1.5}", "test:2: '1.5' is not a whole number"},
+        {"Probe: {poked: {call: Shout}}", "test:2: 'a' has no operation 'Shout'"},
+        {"postion: [1, 2]", "test:2: unknown key 'postion'"},
+        {"template: lost", "test:2: no template 'lost'"},
+        {"template: loop", "templates/loop.yaml:1: the template contains itself"},
+        {"template: pair\n  with: {size: 1}", "test:3: unknown parameter 'size'"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Build("- name: a\n  " + yaml);
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace test
