@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+struct DrawList;
+
+// Which part of a picture shows.
+struct Fill {
+    NESTED_ENUM(Method, horizontal, vertical, radial);
+    NESTED_ENUM(Origin, left, right, bottom, top);
+
+    Method method = Method::horizontal;
+    Origin origin = Origin::left;  // the side it grows from, or where the sweep starts
+    bool clockwise = true;
+    float amount = 1;
+};
+
+// Takes what a Renderer draws. Coordinates are local to the current transform, y up; what is drawn
+// later at one sorting order covers what was drawn before. Where a function takes a sprite by
+// pointer, none means a plain colour.
+class Painter {
+public:
+    // `view` is the part of the world (for overlays, of the screen) that fills `target_size` pixels.
+    Painter(DrawList& list, const Rect& view, Vec2 target_size);
+
+    // Starts a renderer: no transform, no clip.
+    void Begin(int order, float depth, long serial);
+
+    const Rect& View() const { return view_; }
+    // Local to world; for an overlay, local to screen pixels.
+    void SetTransform(const Affine& transform) { transform_ = transform; }
+    // What follows is sorted at the renderer's order plus this.
+    void SetOrderOffset(int offset);
+    // In world (or screen) coordinates, whatever the transform. Costs no draw call.
+    void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+    const std::optional<Rect>& Clip() const { return clip_; }
+
+    // At its own size, with its pivot at the origin.
+    void Draw(const Sprite& sprite, Color color = {});
+    void DrawRect(const Rect& rect, Color color) { DrawStretched(nullptr, rect, color); }
+    void DrawStretched(const Sprite* sprite, const Rect& rect, Color color = {});
+    // `unit` is the local length of one world unit of the sprite: 100 where local units are drawn
+    // pixels. Borders shrink when the rectangle is too small for them.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = {}, float unit = 1);
+    void DrawTiled(const Sprite& sprite, const Rect& rect, Color color = {}, float unit = 1);
+    void DrawFilled(const Sprite* sprite, const Rect& rect, const Fill& fill, Color color = {});
+    // The mask is stretched over the sprite, which shows where the mask's alpha is above one half.
+    void DrawMasked(const Sprite& sprite, Texture& mask, Color color = {});
+
+    void DrawText(const TextLayout& text, Color tint = {});
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
+        DrawText(TextLayout::Of(text, style, box));
+    }
+
+private:
+    struct Corner {
+        Vec2 position, texel;
+    };
+    struct Polygon;
+
+    void DrawPart(Texture* texture, const Rect& rect, const Rect& texels, Color color);
+    void Submit(Texture* texture, Polygon& polygon, Color color);
+    void DrawGlyphs(const TextLayout& text, int pixels, int outline_pixels, Color color);
+
+    DrawList& list_;
+    Rect view_;
+    Vec2 pixels_per_unit_;
+    Affine transform_;
+    std::optional<Rect> clip_;
+    Texture* mask_ = nullptr;
+    Rect masked_texels_;
+    int base_order_ = 0, order_ = 0;
+    float depth_ = 0;
+    long serial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/named_enum.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// Shows a sprite through the alpha of a texture that is stretched over it, with a smooth edge
+// however coarse the texture is.
+struct SpriteMask {
+    TextureRef texture;  // "_MaskTex"; with none the whole sprite shows
+    float alpha = 1;     // "_Alpha"
+    Color color;         // "_Color"
+};
+
+class SpriteRenderer final : public Renderer {
+public:
+    NESTED_ENUM(Mode, stretched, sliced, tiled);
+
+    void Draw(Painter& painter) override;
+    Rect Bounds() const override;
+    Rect LocalBounds() const;
+    void Describe(Schema& schema) override;
+
+    SpriteRef sprite;
+    Color color;
+    bool flip_x = false, flip_y = false;
+    // In local units, in place of the sprite's own. With a size and no sprite: a plain rectangle.
+    std::optional<Vec2> size;
+    Mode mode = Mode::stretched;
+    SpriteMask mask;  // not together with `size`
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Texture;
+using TextureRef = std::shared_ptr<Texture>;
+
+// A picture that can be drawn. Its texels live in memory and need no graphics context; changes reach
+// the screen when it is next drawn.
+class Texture {
+public:
+    static TextureRef Create(Image image);
+    static TextureRef Create(int width, int height, Color fill = Color::Clear());
+    // A baked page. Its file is decoded only when it is drawn or read.
+    static TextureRef FromPage(std::string asset, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return Vec2(width_, height_); }
+
+    // Coordinates outside are clamped to the edge when reading and ignored when writing.
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    const Image& Read() const;
+    // For changing many texels, but not the size. Call it again in each frame that changes any.
+    Image& Edit();
+
+private:
+    friend class GlDevice;
+    Texture(int width, int height) : width_(width), height_(height) {}
+
+    int width_, height_;
+    std::string page_;  // empty once the texels differ from the file's
+    mutable std::optional<Image> image_;
+    bool changed_ = true;
+    std::shared_ptr<struct GlTexture> uploaded_;
+};
+
+}  // namespace engine
