@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Whole files at a time. Failures throw std::system_error.
+namespace engine::Files {
+
+std::string Read(const std::filesystem::path& file);
+// Whenever the process dies or the disk fills, the file holds either its old or its new content.
+// The folder must exist.
+void WriteAtomically(const std::filesystem::path& file, std::string_view content);
+
+// The game's folder below an XDG base folder, or below `fallback` in the home folder; else empty.
+std::filesystem::path UserFolder(const char* xdg_variable, const char* fallback);
+
+}  // namespace engine::Files
