@@ -34,12 +34,15 @@ Vec2 PointerPosition();
 bool PointerPressed();  // in this frame
 bool PointerHeld();
 bool PointerReleased();  // in this frame
+int FingerCount();       // all fingers on the screen
 
 // Keys go by the names of InputEvent::text. A phone's back button is "escape".
 bool KeyPressed(std::string_view name);  // in this frame
 bool KeyHeld(std::string_view name);
 bool KeyReleased(std::string_view name);  // in this frame
 const std::string& TypedText();           // in this frame
+
+void Dispatch();  // for the frame loop
 
 }  // namespace Input
 }  // namespace engine
