@@ -29,7 +29,8 @@ struct Sprite {
     // The names of a sheet's sprites, as "sheet:name".
     static std::vector<std::string> NamesIn(const std::string& sheet);
     // A whole texture; `pivot` is a fraction of its size.
-    static SpriteRef Create(TextureRef texture, Vec2 pivot = Vec2(0.5f), float pixels_per_unit = kPixelsPerUnit);
+    static SpriteRef Create(TextureRef texture, Vec2 pivot = Vec2(0.5f),
+                            float pixels_per_unit = kPixelsPerUnit);
 
     Rect Bounds() const { return {-pivot / pixels_per_unit, (rect.Size() - pivot) / pixels_per_unit}; }
     Vec2 Size() const { return rect.Size() / pixels_per_unit; }

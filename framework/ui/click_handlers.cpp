@@ -58,7 +58,7 @@ void RectTransformUtils::CenterPivot(UiRect& rt) {
 
 Vec2 RectTransformUtils::MultiplyV2(std::initializer_list<Vec2> items) {
     Vec2 product(1);
-    for (const Vec2 item : items) product *= item;
+    for (const Vec2& item : items) product *= item;
     return product;
 }
 
