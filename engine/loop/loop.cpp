@@ -3,6 +3,8 @@
 #include "engine/core/routine_runner.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/register.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
 
@@ -21,7 +23,9 @@ void RunPhysics() {
 
 }  // namespace
 
-void RegisterEngine() {}
+void RegisterEngine() {
+    RegisterRender();
+}
 
 void Boot(const std::string& first_scene) {
     Registry::RunStartupHooks(Registry::Startup::BeforeFirstScene);
@@ -38,6 +42,7 @@ void RunFrame() {
     World::RunUpdates();
     RoutineRunner::ResumeAfterUpdate();
     World::RunLateUpdates();
+    RunRenderNotices();
     RoutineRunner::ResumeAtEndOfFrame();
     World::DestroyPending();
 }

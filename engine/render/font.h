@@ -24,7 +24,6 @@ public:
     float Advance(char32_t letter) const;
     float Kerning(char32_t left, char32_t right) const;
     float CapitalHeight() const;
-    bool Has(char32_t letter) const;
 
     // A letter's coverage at `pixels` to the em, top row first, and where it lies from the pen.
     struct Bitmap {

@@ -12,6 +12,8 @@ struct Texel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     static Texel From(Color color);  // clamps and rounds
+    Texel Premultiplied() const;
+    Texel Straightened() const;  // the reverse
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
     bool operator==(const Texel&) const = default;
 };

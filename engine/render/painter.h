@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -30,8 +29,8 @@ public:
     // `view` is the part of the world (for overlays, of the screen) that fills `target_size` pixels.
     Painter(DrawList& list, const Rect& view, Vec2 target_size);
 
-    // Starts a renderer: no transform, no clip.
-    void Begin(int order, float depth, long serial);
+    // Starts a renderer: no transform, no clip. Among equals, one begun later is in front.
+    void Begin(int order, float depth);
 
     const Rect& View() const { return view_; }
     // Local to world; for an overlay, local to screen pixels.
@@ -51,8 +50,8 @@ public:
     void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = {}, float unit = 1);
     void DrawTiled(const Sprite& sprite, const Rect& rect, Color color = {}, float unit = 1);
     void DrawFilled(const Sprite* sprite, const Rect& rect, const Fill& fill, Color color = {});
-    // The mask is stretched over the sprite, which shows where the mask's alpha is above one half.
-    void DrawMasked(const Sprite& sprite, Texture& mask, Color color = {});
+    // The mask is stretched over the sprite, and hides it wherever the mask's alpha is not zero.
+    void DrawMasked(const Sprite& sprite, const TextureRef& mask, Color color = {});
 
     void DrawText(const TextLayout& text, Color tint = {});
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -60,25 +59,21 @@ public:
     }
 
 private:
-    struct Corner {
-        Vec2 position, texel;
-    };
     struct Polygon;
 
-    void DrawPart(Texture* texture, const Rect& rect, const Rect& texels, Color color);
-    void Submit(Texture* texture, Polygon& polygon, Color color);
-    void DrawGlyphs(const TextLayout& text, int pixels, int outline_pixels, Color color);
+    void DrawPart(const TextureRef& texture, const Rect& rect, const Rect& texels, Color color);
+    void Submit(const TextureRef& texture, Polygon polygon, Color color);
+    void DrawGlyphs(const TextLayout& text, float outline, Color color);
 
     DrawList& list_;
     Rect view_;
     Vec2 pixels_per_unit_;
     Affine transform_;
     std::optional<Rect> clip_;
-    Texture* mask_ = nullptr;
+    TextureRef mask_;
     Rect masked_texels_;
     int base_order_ = 0, order_ = 0;
     float depth_ = 0;
-    long serial_ = 0;
 };
 
 }  // namespace engine

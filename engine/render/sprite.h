@@ -40,7 +40,7 @@ struct Sprite {
     std::string_view ShortName() const;  // without the sheet
 
     Image CopyTexels() const;
-    // The same size and pivot over the whole of another texture, of any resolution.
+    // The same size and pivot over the whole of another texture of the same proportions.
     SpriteRef WithTexture(TextureRef other) const;
 
     std::string name;

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Shows a sprite through the alpha of a texture that is stretched over it, with a smooth edge
-// however coarse the texture is.
+// Erases a sprite wherever a texture that is stretched over it has an alpha other than zero. The
+// edge is smooth however coarse the texture is.
 struct SpriteMask {
     TextureRef texture;  // "_MaskTex"; with none the whole sprite shows
     float alpha = 1;     // "_Alpha"

@@ -29,17 +29,22 @@ public:
 
     const Image& Read() const;
     // For changing many texels, but not the size. Call it again in each frame that changes any.
-    Image& Edit();
+    Image& Edit() { return EditRows(0, height_); }
+    Image& EditRows(int first, int end);  // cheaper to draw afterwards
+
+    Image Copy(int x, int y, int width, int height) const;
 
 private:
     friend class GlDevice;
     Texture(int width, int height) : width_(width), height_(height) {}
 
+    std::vector<Texel> DecodePage() const;  // premultiplied, as stored
+
     int width_, height_;
-    std::string page_;  // empty once the texels differ from the file's
+    std::string page_;  // empty once the texels may differ from the file's
     mutable std::optional<Image> image_;
-    bool changed_ = true;
-    std::shared_ptr<struct GlTexture> uploaded_;
+    int changed_first_ = 0, changed_end_ = 0;  // rows, since the last upload
+    std::shared_ptr<struct GlTexture> picture_, mask_;
 };
 
 }  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/roster.h"
+#include "engine/render/screen.h"
+#include "engine/scene/schema.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+    for (Camera* camera : Roster<Camera>::All()) {
+        if (camera->Owner().Tag() == "MainCamera") return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::All() {
+    auto cameras = Roster<Camera>::All();
+    if (cameras.size() > 1) std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+Rect Camera::View() const {
+    return Rect::Around(Owner().Position(), Vec2(Aspect(), 1) * (2 * size));
+}
+
+float Camera::Aspect() const {
+    return Screen::Aspect();
+}
+
+float Camera::PixelsPerUnit() const {
+    return Screen::Size().y / (2 * size);
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen) const {
+    return Vec2(Owner().Position()) + (screen - Screen::Size() / 2.0f) / PixelsPerUnit();
+}
+
+Vec2 Camera::WorldToScreen(Vec2 world) const {
+    return (world - Vec2(Owner().Position())) * PixelsPerUnit() + Screen::Size() / 2.0f;
+}
+
+Vec2 Camera::ViewportToWorld(Vec2 viewport) const {
+    return ScreenToWorld(viewport * Screen::Size());
+}
+
+Vec2 Camera::WorldToViewport(Vec2 world) const {
+    return WorldToScreen(world) / Screen::Size();
+}
+
+bool Camera::Shows(int layer) const {
+    return std::ranges::find(layers, layer) != layers.end();
+}
+
+void Camera::Describe(Schema& schema) {
+    schema.Optional("size", size);
+    schema.Optional("depth", depth);
+    schema.Optional("clear", clear);
+    schema.Optional("background", background);
+    schema.Optional("layers", layers);
+}
+
+void Camera::OnEnable() {
+    Roster<Camera>::Join(*this);
+}
+
+void Camera::OnDisable() {
+    Roster<Camera>::Leave(*this);
+}
+
+}  // namespace engine

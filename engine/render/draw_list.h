@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec2 position;  // the view runs from -1 to 1
+    Vec2 uv;
+    Texel color;  // premultiplied
+};
+
+// What all triangles of one draw call share.
+struct Surface {
+    TextureRef texture;  // none: plain colour
+    TextureRef mask;
+    Rect masked_uv;  // the part of the texture that the mask covers
+
+    bool operator==(const Surface&) const = default;
+};
+
+// The triangles of one view, as the Painter records them.
+struct DrawList {
+    struct Piece {
+        int order;
+        float depth;
+        Surface surface;
+        Rect bounds;
+        bool shrunk;  // to less than half its texels' size, where it needs mipmaps
+        int first, count;
+    };
+    struct Batch {
+        Surface surface;
+        bool shrunk = false;
+        int first = 0, count = 0;
+    };
+
+    // Sorts the pieces, rearranges the vertices to match, and returns one batch per draw call.
+    std::vector<Batch> SortIntoBatches();
+
+    std::vector<Piece> pieces;
+    std::vector<Vertex> vertices;
+};
+
+}  // namespace engine

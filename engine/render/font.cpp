@@ -1,0 +1,133 @@
+#include "engine/render/font.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftstroke.h>
+#include <hb-ot.h>
+
+#include "engine/core/errors.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/value.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultFont = "Comfortaa-Bold";
+constexpr int kSubpixels = 64;
+
+}  // namespace
+
+// The shaper gives the metrics, because kerning lives in tables that the rasteriser does not read.
+struct Font::Face {
+    explicit Face(const std::string& file) {
+        if (FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &outlines)) {
+            FT_Done_FreeType(library);
+            throw ContentError(file + ": not a font");
+        }
+        hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+        hb_face_t* face = hb_face_create(blob, 0);
+        shaper = hb_font_create(face);
+        em = float(hb_face_get_upem(face));
+        hb_face_destroy(face);
+        hb_blob_destroy(blob);
+    }
+    Face(const Face&) = delete;
+    ~Face() {
+        hb_font_destroy(shaper);
+        FT_Done_FreeType(library);
+    }
+
+    float ShapedWidth(char32_t left, char32_t right) const {
+        static constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END};
+        const hb_codepoint_t pair[] = {left, right};
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_codepoints(buffer, pair, 2, 0, 2);
+        hb_buffer_guess_segment_properties(buffer);
+        hb_shape(shaper, buffer, &kNoLigatures, 1);
+        unsigned count = 0;
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+        int width = 0;
+        for (const auto& position : std::span(positions, count)) width += position.x_advance;
+        hb_buffer_destroy(buffer);
+        return width / em;
+    }
+
+    FT_Library library = nullptr;
+    FT_Face outlines = nullptr;
+    hb_font_t* shaper = nullptr;
+    float em = 1;
+    std::map<std::pair<char32_t, char32_t>, float> kerning;
+};
+
+Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
+
+Font::~Font() = default;
+
+const Font* Font::Find(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Font>> fonts;
+    auto& font = fonts[name];
+    if (font) return font.get();
+    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) {
+        font.reset(new Font(std::make_unique<Face>(file->string())));
+    }
+    return font.get();
+}
+
+const Font& Font::Default() {
+    static const Font* const font = Find(kDefaultFont);
+    if (!font) throw ContentError(fmt::format("fonts/{}.ttf: no such file", kDefaultFont));
+    return *font;
+}
+
+float Font::Advance(char32_t letter) const {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(face_->shaper, letter, &glyph);
+    return hb_font_get_glyph_h_advance(face_->shaper, glyph) / face_->em;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    const auto [entry, is_new] = face_->kerning.try_emplace({left, right});
+    if (is_new) entry->second = face_->ShapedWidth(left, right) - Advance(left) - Advance(right);
+    return entry->second;
+}
+
+float Font::CapitalHeight() const {
+    hb_position_t height = 0;
+    hb_ot_metrics_get_position_with_fallback(face_->shaper, HB_OT_METRICS_TAG_CAP_HEIGHT, &height);
+    return height / face_->em;
+}
+
+Font::Bitmap Font::Rasterize(char32_t letter, int pixels, int outline_pixels) const {
+    FT_Face face = face_->outlines;
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Pixel_Sizes(face, 0, pixels) ||
+        FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Get_Glyph(face->glyph, &glyph)) {
+        return {};
+    }
+    FT_Stroker stroker = nullptr;
+    if (outline_pixels > 0 && !FT_Stroker_New(face_->library, &stroker)) {
+        FT_Stroker_Set(stroker, outline_pixels * kSubpixels, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+        FT_Stroker_Done(stroker);
+    }
+
+    Bitmap result;
+    if (!FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true)) {
+        const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+        result = {int(drawn.bitmap.width), int(drawn.bitmap.rows), drawn.left, drawn.top};
+        for (int row = 0; row < result.height; ++row) {
+            const unsigned char* line = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
+            result.coverage.insert(result.coverage.end(), line, line + result.width);
+        }
+    }
+    FT_Done_Glyph(glyph);
+    return result;
+}
+
+void Decode(const Value& value, const Font*& out) {
+    out = Font::Find(value.Text());
+    if (!out) value.Fail("unknown font '" + value.Text() + "'");
+}
+
+}  // namespace engine

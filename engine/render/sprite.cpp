@@ -1,0 +1,138 @@
+#include "engine/render/sprite.h"
+
+#include "engine/scene/assets.h"
+#include "engine/scene/decode.h"
+
+namespace engine {
+namespace {
+
+// The index of one baked sheet. It holds no sprite and no page alive.
+class Sheet {
+public:
+    static Sheet* Find(const std::string& name) {
+        static std::map<std::string, Sheet> sheets;
+        if (const auto known = sheets.find(name); known != sheets.end()) return &known->second;
+        const std::string asset = "atlases/" + name + ".yaml";
+        if (!Assets::Find(asset)) return nullptr;
+        return &sheets.try_emplace(name, name, Value::Load(asset)).first->second;
+    }
+
+    Sheet(const std::string& name, const Value& index) : page_list_(index.At("pages").Items()) {
+        pages_.resize(page_list_.size());
+        for (const auto& [key, value] : index.At("sprites").Members()) {
+            entries_[name + ":" + key.Text()].description = &value;
+        }
+    }
+
+    SpriteRef Get(const std::string& name) {
+        const auto entry = entries_.find(name);
+        if (entry == entries_.end()) return nullptr;
+        SpriteRef sprite = entry->second.sprite.lock();
+        if (!sprite) entry->second.sprite = sprite = Build(name, *entry->second.description);
+        return sprite;
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& [name, entry] : entries_) names.push_back(name);
+        return names;
+    }
+
+private:
+    struct Entry {
+        const Value* description = nullptr;
+        std::weak_ptr<const Sprite> sprite;
+    };
+
+    TextureRef Page(int index) {
+        TextureRef page = pages_.at(index).lock();
+        if (page) return page;
+        const glm::ivec2 size = page_list_[index].At("size").As<Vec2>();
+        page = Texture::FromPage(page_list_[index].At("file").Text(), size.x, size.y);
+        pages_[index] = page;
+        return page;
+    }
+
+    // The index counts y downwards, as the drawing does.
+    SpriteRef Build(const std::string& name, const Value& description) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->texture = Page(description.At("page").As<int>());
+        sprite->pixels_per_unit *= description.Get("density", 1.0f);
+
+        const auto rect = description.At("rect").As<Rect>();
+        const float page_height = sprite->texture->Size().y;
+        sprite->rect = {{rect.min.x, page_height - rect.max.y}, {rect.max.x, page_height - rect.min.y}};
+        const auto pivot = description.At("pivot").As<Vec2>();
+        sprite->pivot = {pivot.x, rect.Size().y - pivot.y};
+        const auto slice = description.Get("slice", std::array<float, 4>{});
+        sprite->slice = {slice[0], slice[1], slice[2], slice[3]};
+
+        const Vec2 to_local = Vec2(1, -1) / Sprite::kPixelsPerUnit;
+        for (const auto& [marker, at] : description.Get("markers", std::map<std::string, Vec2>())) {
+            sprite->markers[marker] = at * to_local;
+        }
+        for (const Vec2& point : description.Get("outline", std::vector<Vec2>())) {
+            sprite->outline.push_back(point * to_local);
+        }
+        return sprite;
+    }
+
+    const std::vector<Value>& page_list_;
+    std::vector<std::weak_ptr<Texture>> pages_;
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
+SpriteRef Sprite::Find(const std::string& name) {
+    Sheet* sheet = Sheet::Find(name.substr(0, name.find(':')));
+    return sheet ? sheet->Get(name) : nullptr;
+}
+
+std::vector<std::string> Sprite::NamesIn(const std::string& sheet) {
+    const Sheet* found = Sheet::Find(sheet);
+    return found ? found->Names() : std::vector<std::string>();
+}
+
+SpriteRef Sprite::Create(TextureRef texture, Vec2 pivot, float pixels_per_unit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = {Vec2(0), texture->Size()};
+    sprite->pivot = pivot * texture->Size();
+    sprite->pixels_per_unit = pixels_per_unit;
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+std::optional<Vec2> Sprite::Marker(std::string_view marker) const {
+    const auto found = markers.find(marker);
+    return found == markers.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string_view Sprite::ShortName() const {
+    const std::size_t colon = name.find(':');
+    return std::string_view(name).substr(colon == std::string::npos ? 0 : colon + 1);
+}
+
+Image Sprite::CopyTexels() const {
+    const glm::ivec2 corner = rect.min, size = rect.Size();
+    return texture->Copy(corner.x, corner.y, size.x, size.y);
+}
+
+SpriteRef Sprite::WithTexture(TextureRef other) const {
+    const float finer = other->Size().x / rect.Size().x;
+    auto sprite = std::make_shared<Sprite>(*this);
+    sprite->rect = {Vec2(0), other->Size()};
+    sprite->pivot = pivot * finer;
+    sprite->slice = {slice.left * finer, slice.top * finer, slice.right * finer, slice.bottom * finer};
+    sprite->pixels_per_unit *= finer;
+    sprite->texture = std::move(other);
+    return sprite;
+}
+
+void Decode(const Value& value, SpriteRef& out) {
+    out = value.IsNull() ? nullptr : Sprite::Find(value.Text());
+    if (!out && !value.IsNull()) value.Fail("unknown sprite '" + value.Text() + "'");
+}
+
+}  // namespace engine
