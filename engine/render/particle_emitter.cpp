@@ -72,7 +72,7 @@ void ParticleEmitter::Restart() {
 
 void ParticleEmitter::OnEnable() {
     Renderer::OnEnable();
-    if (play_on_enable) Begin();
+    if (play_on_enable) Play();
 }
 
 void ParticleEmitter::OnDisable() {

@@ -1,0 +1,116 @@
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/assets.h"
+#include "tests/support/support.h"
+
+namespace test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Camera, MainIsTheRunningOneWithTheTagAndMapsTheScreen) {
+    Build(R"(
+      - {name: Other, Camera: {}}
+      - {name: Off, tag: MainCamera, Camera: {enabled: false}}
+      - {name: Main, tag: MainCamera, at: [10, 1, -10], Camera: {size: 3.6}})");
+    ASSERT_EQ(Camera::Main(), &At<Camera>("Main"));
+    EXPECT_LT(Distance(Camera::Main()->ScreenToWorld({740, 160}), {11, -1}), 1e-4);
+    EXPECT_LT(Distance(Camera::Main()->WorldToScreen(Camera::Main()->View().max), Screen::Size()), 1e-2);
+    EXPECT_EQ(Screen::PlaceInWindow({640, 480}), (Rect{{0, 60}, {640, 420}}));
+}
+
+TEST(Renderer, BecomesInvisibleOncePerDeparture) {
+    Build("[{name: Camera, Camera: {}}, {name: Cloud, at: [50, 0], SpriteRenderer: {size: 2}}]");
+    int departures = 0;
+    At<SpriteRenderer>("Cloud").became_invisible += {kNoOwner, [&] { ++departures; }};
+    for (const auto& [x, expected] : {std::pair{50.0f, 0}, {0, 0}, {10.5f, 0}, {10.7f, 1}, {0, 1}}) {
+        At("Cloud").SetPosition(Vec2(x, 0));
+        RunFrames(2);
+        EXPECT_EQ(departures, expected) << x;
+    }
+    At("Cloud").SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(departures, 2);
+}
+
+TEST(Sprite, IsReadFromItsSheetWithYUpAndFreedWithItsLastUser) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("atlases/toy.yaml", R"(
+      pages: [{file: atlases/toy.0.qoi, size: [2, 3]}, {file: atlases/toy.1.qoi, size: [2, 3]}]
+      sprites:
+        peg: {page: 0, rect: [1, 0, 1, 2], pivot: [0, 2], density: 0.5, markers: {tip: [0, -4]}}
+        torn: {page: 1, rect: [0, 0, 1, 1], pivot: [0, 0]})");
+    const std::string header = "qoif\0\0\0\2\0\0\0\3\4\0"s, end = "\0\0\0\0\0\0\0\1"s;
+    // A row of premultiplied faint red above two rows of blue.
+    folder.Write("atlases/toy.0.qoi", header + "\xFF\x33\0\0\x33\xC0\xFF\0\0\xFF\xFF\xC2"s + end);
+    folder.Write("atlases/toy.1.qoi", header + "\xC0" + end);
+
+    SpriteRef peg = Sprite::Find("toy:peg");
+    EXPECT_EQ(peg, Sprite::Find("toy:peg"));
+    EXPECT_EQ(peg->Bounds(), (Rect{{0, 0}, {0.02f, 0.04f}}));
+    EXPECT_EQ(peg->Marker("tip"), Vec2(0, 0.04f));
+    EXPECT_THAT(peg->CopyTexels().texels, ElementsAre(Texel{0, 0, 255, 255}, Texel{255, 0, 0, 0x33}));
+    const std::weak_ptr page = peg->texture;
+    peg = nullptr;
+    EXPECT_TRUE(page.expired());
+
+    Sprite::Find("toy:torn")->CopyTexels();
+    Build("[{name: A, SpriteRenderer: {sprite: 'toy:pig'}}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("unknown sprite 'toy:pig'")));
+}
+
+TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {
+    const TextStyle style{.size = 40};
+    const Vec2 word = TextLayout::Measure("машина", style);
+    const Rect box{{0, 0}, word};
+    for (const auto& [text, lines] :
+         {std::pair{"машина", 1}, {"машина  машина ", 2}, {"машинами", 2}, {"a\r\n\r\nb", 3}, {"", 1}}) {
+        EXPECT_EQ(TextLayout::Of(text, style, box).lines, lines) << text;
+    }
+    const auto shrunk = TextLayout::Of("машинами", {.size = 40, .shrink = true}, {{0, 0}, {word.x, 500}});
+    EXPECT_EQ(shrunk.lines, 1);
+    EXPECT_GT(shrunk.bounds.Size().x, word.x * 0.9f);
+    EXPECT_NEAR(TextLayout::Of("a", {.align = TextAlign::right}, box).end.x, word.x, 1e-3);
+    EXPECT_LT(Font::Default().Kerning('T', 'o'), 0);
+    EXPECT_EQ(DecodeUtf8("я€\x80\xD1z"), U"я€\uFFFD\uFFFDz");
+}
+
+TEST(Particles, PlayWithTheirLayersDieOutAndLeaveTheGamesChanceAlone) {
+    Build(R"(
+      - name: Burst
+        ParticleEmitter: {bursts: [{count: 5}, {time: 0.5, count: 2}]}
+        children: [{name: Stream, ParticleEmitter: {loop: true, prewarm: true, rate: 30}}])");
+    auto& burst = At<ParticleEmitter>("Burst");
+    const auto& stream = At<ParticleEmitter>("Burst/Stream");
+    Random::Seed(1);
+    burst.Play();
+    EXPECT_NEAR(stream.ParticleCount(), 30, 1);
+    RunSeconds(0.8f);
+    EXPECT_EQ(burst.ParticleCount(), 7);
+    RunSeconds(0.8f);
+    EXPECT_FALSE(burst.IsPlaying());
+    burst.Stop();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(stream.ParticleCount(), 15, 1);
+    EXPECT_EQ(Random::Fraction(), Dice(1).Fraction());
+}
+
+TEST(Particles, FlyInTheirOwnSpaceAndFallDownTheScreen) {
+    Build(R"([{name: Jet, angle: -90, ParticleEmitter:
+               {play_on_enable: true, bursts: [{count: 1}], life: 5, spread: 0, speed: 3, gravity: 2}}])");
+    auto& jet = At<ParticleEmitter>("Jet");
+    RunFrames(61);
+    At("Jet").Move({10, 0});
+    EXPECT_LT(Distance(jet.Bounds().Center(), {3, -1}), 1e-3);
+    jet.space = ParticleEmitter::Space::local;
+    EXPECT_LT(Distance(jet.Bounds().Center(), {13, -1}), 1e-3);
+}
+
+}  // namespace
+}  // namespace test
