@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct VoiceOrder;
+
 // Plays one clip at a time. Its position follows the frames played, whatever the time scale, muted
 // or not, with a sound device or without one. Disabling it stops it.
 class SoundSource final : public Component {
@@ -45,8 +47,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool IsHeld() const;
+    VoiceOrder CurrentOrder() const;
     void Announce();
-    void Rewind();
+    void DropVoice();
+    void Finish();
 
     const SoundClip* clip_ = nullptr;
     double position_ = 0;

@@ -1,8 +1,10 @@
 #include "engine/loop/loop.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/web.h"
 #include "engine/render/register.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
@@ -24,6 +26,7 @@ void RunPhysics() {
 }  // namespace
 
 void RegisterEngine() {
+    RegisterAudio();
     RegisterRender();
 }
 
@@ -36,6 +39,7 @@ void Boot(const std::string& first_scene) {
 void RunFrame() {
     Time::BeginFrame();
     World::RunEarlyUpdates();
+    Web::DeliverResponses();
     Stage::AdvanceLoads();
     World::RunFirstFrames();
     RunPhysics();
@@ -44,6 +48,7 @@ void RunFrame() {
     World::RunLateUpdates();
     RunRenderNotices();
     RoutineRunner::ResumeAtEndOfFrame();
+    AdvanceSounds();
     World::DestroyPending();
 }
 

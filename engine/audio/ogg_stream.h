@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Decodes an Ogg Vorbis file a little at a time. A sample is a pair: left and right.
+class OggStream {
+public:
+    explicit OggStream(const std::filesystem::path& file);
+    ~OggStream();
+
+    // One that did not open is 0 long.
+    bool IsOpen() const { return rate_ > 0; }
+    int Rate() const { return rate_; }
+    double Length() const;
+
+    void Seek(double seconds);
+    // False at the end, leaving `sample` as it is.
+    bool Read(Vec2& sample);
+
+private:
+    struct Decoder;
+
+    bool DecodeBlock();
+
+    std::unique_ptr<Decoder> decoder_;
+    int rate_ = 0;
+    std::vector<Vec2> block_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

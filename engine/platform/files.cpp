@@ -1,0 +1,75 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kGameFolder = "little-garage";
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags)
+        : path_(path), id_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(id_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(id_); }
+
+    int Id() const { return id_; }
+    std::size_t Check(ssize_t result) const {
+        if (result < 0) throw std::system_error(errno, std::generic_category(), path_.string());
+        return result;
+    }
+
+private:
+    fs::path path_;
+    int id_;
+};
+
+void WriteAndSync(const fs::path& path, std::string_view content) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!content.empty())
+        content.remove_prefix(file.Check(write(file.Id(), content.data(), content.size())));
+    file.Check(fsync(file.Id()));
+}
+
+}  // namespace
+
+std::string Read(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    std::string content;
+    char block[16384];
+    while (const auto count = file.Check(read(file.Id(), block, sizeof block))) content.append(block, count);
+    return content;
+}
+
+void WriteAtomically(const fs::path& file, std::string_view content) {
+    const OpenFile folder(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
+    // One name for the draft, so that kills leave no heap of them; two running games take turns.
+    flock(folder.Id(), LOCK_EX);
+    const fs::path draft = file.string() + ".new";
+    try {
+        WriteAndSync(draft, content);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        unlink(draft.c_str());
+        throw;
+    }
+    fsync(folder.Id());
+}
+
+fs::path UserFolder(const char* xdg_variable, const char* fallback) {
+    if (const char* base = std::getenv(xdg_variable); base && *base == '/')
+        return fs::path(base) / kGameFolder;
+    const char* home = std::getenv("HOME");
+    return home && *home ? fs::path(home) / fallback / kGameFolder : fs::path();
+}
+
+}  // namespace engine::Files
