@@ -34,7 +34,7 @@ Event<const Gesture&>& TouchUp();
 Camera* ActiveCamera();
 Vec2 ToWorld(Vec2 screen_point);
 // The collider that a touch at this point would pick.
-Collider* PickAt(Vec2 screen_point);
+Collider* PickAt(Vec2 screen_point, const Camera* camera = ActiveCamera());
 
 }  // namespace Gestures
 

@@ -28,6 +28,7 @@ namespace Input {
 
 // Takes effect in the next frame. A press and its release never share a frame: the release waits.
 void Queue(InputEvent event);
+bool HasQueuedEvents();
 
 // The pointer is the one finger that drives the game. It stays where that finger lifted.
 Vec2 PointerPosition();

@@ -14,8 +14,10 @@ public:
     // True if the layer keeps a touch at this point from that collider.
     virtual bool Shields(const Collider& collider, Vec2 point) const = 0;
 
-    // The driving finger. Press tells whether it has got hold of something.
-    virtual bool Press(Vec2 point) = 0;
+    // The driving finger. Aim chooses what is hit before the world hears of the touch; Press follows
+    // afterwards and tells whether the finger has got hold of something.
+    virtual void Aim(Vec2 point) = 0;
+    virtual bool Press() = 0;
     virtual void Move(Vec2 point) = 0;
     virtual void Release(bool cancelled) = 0;
 

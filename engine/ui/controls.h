@@ -130,7 +130,6 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
 
-    void OnPointerDown(const PointerEvent& event) override;
     void Describe(Schema& schema) override;
 
     Event<const std::string&> edit_ended;  // by "enter" or by a touch elsewhere

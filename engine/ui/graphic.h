@@ -53,11 +53,9 @@ public:
     void Describe(Schema& schema) override;
 
     std::string text;
-    TextStyle style;  // its colour stays white: use `color`
+    TextStyle style;  // its colour is not used: set `color`
 
 private:
-    void OnLoaded() override;
-
     struct Painted {
         std::string text;
         TextStyle style;

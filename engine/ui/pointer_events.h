@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/notify.h"
 
 namespace engine {
 
@@ -48,6 +48,13 @@ namespace PointerEvents {
 Object* InterfaceAt(Vec2 screen_point);
 // The object from which a touch there would bubble: a graphic's or, with a ray caster, a collider's.
 Object* HitAt(Vec2 screen_point);
+
+// The object or its nearest parent with a running listener of that kind, or none.
+template <class Listener>
+Object* ListenerFor(Object* object) {
+    while (object && !Listens<Listener>(*object)) object = object->Parent();
+    return object;
+}
 
 // While off, no new touch reaches the interface.
 bool AreEnabled();

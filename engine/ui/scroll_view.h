@@ -45,6 +45,7 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     UiRect& Viewport() const;
     Rect Travel() const;
     Vec2 ContentPosition() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -52,16 +54,17 @@ public:
 
 private:
     struct Authored {
-        Anchors anchors, pivot;
+        std::optional<Anchors> anchors, pivot;
         std::optional<Vec2> size;
-        std::vector<float> margins;
+        std::optional<std::array<float, 4>> margins;
     };
 
-    void OnLoaded() override;
-    void OnCreate() override;
+    void OnLoaded() override { Settle(); }
+    void OnCreate() override { Settle(); }
     void OnReparented() override;
 
-    const UiRect* ParentRect() const;
+    void Settle();
+    std::optional<Rect> ParentArea() const;
     Vec2 AnchorPoint() const;
     void FollowParent();
     void MoveChildren();
@@ -70,7 +73,7 @@ private:
     Vec2 anchor_min_{0.5f}, anchor_max_{0.5f}, pivot_{0.5f}, size_delta_{100};
     std::optional<Rect> parent_area_;  // as last followed
     bool has_size_ = false;
-    bool loaded_ = false;
+    bool settled_ = false;
 };
 
 void Decode(const Value& value, UiRect::Anchors& out);
