@@ -13,7 +13,7 @@ struct InputEvent {
     Kind kind;
     int finger = 0;    // any number that stays the same for one touch; the mouse is a finger
     Vec2 position{0};  // FingerDown and FingerMove: a finger lifts where it last was
-    std::string text;  // what was typed, in UTF-8, or the key's name in lower case: "escape", "f5", "a"
+    std::string text;  // what was typed, in UTF-8, or the key's name in lower case: "escape", "enter", "a"
 
     static InputEvent FingerDown(Vec2 at, int finger = 0) { return {Kind::FingerDown, finger, at}; }
     static InputEvent FingerMove(Vec2 to, int finger = 0) { return {Kind::FingerMove, finger, to}; }

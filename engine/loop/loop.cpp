@@ -4,11 +4,14 @@
 #include "engine/core/routine_runner.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/web.h"
 #include "engine/render/register.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,7 @@ void RunPhysics() {
     while (owed_seconds + Time::kTolerance >= Time::kPhysicsStepSeconds) {
         owed_seconds -= Time::kPhysicsStepSeconds;
         World::RunPhysicsStep();
+        Physics::Step();
         RoutineRunner::ResumeAfterPhysicsStep();
     }
 }
@@ -28,6 +32,8 @@ void RunPhysics() {
 void RegisterEngine() {
     RegisterAudio();
     RegisterRender();
+    RegisterPhysics();
+    RegisterUi();
 }
 
 void Boot(const std::string& first_scene) {
@@ -43,9 +49,11 @@ void RunFrame() {
     Stage::AdvanceLoads();
     World::RunFirstFrames();
     RunPhysics();
+    Input::Dispatch();
     World::RunUpdates();
     RoutineRunner::ResumeAfterUpdate();
     World::RunLateUpdates();
+    ArrangeUi();
     RunRenderNotices();
     RoutineRunner::ResumeAtEndOfFrame();
     AdvanceSounds();

@@ -138,7 +138,8 @@ Rect CircleCollider::LocalBounds() const {
 std::vector<Vec2> CircleCollider::LocalOutline() const {
     static const Outline unit_circle = [] {
         Outline corners;
-        for (int i = 0; i < kCircleCorners; ++i) corners.push_back(Rotated({1, 0}, 360.0f * i / kCircleCorners));
+        for (int i = 0; i < kCircleCorners; ++i)
+            corners.push_back(Rotated({1, 0}, 360.0f * i / kCircleCorners));
         return corners;
     }();
     const Rect bounds = LocalBounds();

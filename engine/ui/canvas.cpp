@@ -19,7 +19,8 @@ struct Look {
 };
 
 Look Continued(Look look, const Object& object) {
-    look.transform = look.transform * Affine::From(object.LocalPosition(), object.LocalAngle(), object.LocalScale());
+    look.transform =
+        look.transform * Affine::From(object.LocalPosition(), object.LocalAngle(), object.LocalScale());
     const auto* rect = object.Get<UiRect>();
     if (const auto* group = object.Get<CanvasGroup>()) look.tint.a *= group->alpha;
     if (const auto* control = object.Get<Control>(); control && rect) {

@@ -225,7 +225,7 @@ void InputField::TakeKeys() {
         if (!text.empty()) text.pop_back();
     }
     SetText(std::move(text));
-    if (Input::KeyPressed("enter") || Input::KeyPressed("return")) PointerEvents::Select(nullptr);
+    if (Input::KeyPressed("enter")) PointerEvents::Select(nullptr);
 }
 
 void InputField::ShowText() {

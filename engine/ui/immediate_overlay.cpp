@@ -106,7 +106,8 @@ float ImmediateOverlay::HorizontalSlider(Box box, float value, float min, float 
     }
     const float knob_x = Lerp(rect.min.x, rect.max.x, std::clamp((value - min) / (max - min), 0.0f, 1.0f));
     items_.push_back({Rect::Around(rect.Center(), {box.width, box.height / 3}), kPanel, "", false, clip_});
-    items_.push_back({Rect::Around({knob_x, rect.Center().y}, {box.height / 3, box.height}), kKnob, "", false, clip_});
+    items_.push_back(
+        {Rect::Around({knob_x, rect.Center().y}, {box.height / 3, box.height}), kKnob, "", false, clip_});
     return value;
 }
 
@@ -134,11 +135,12 @@ Rect ImmediateOverlay::OnScreen(Box box) const {
 
 // The text is laid out as a whole, and then its letters are dealt out to the coloured runs.
 void ImmediateOverlay::DrawText(Painter& painter, const Item& item) const {
-    const TextStyle style{.size = font_size,
-                          .align = item.centered ? TextAlign::center : TextAlign::left,
-                          .vertical_align = item.centered ? TextVerticalAlign::middle : TextVerticalAlign::top,
-                          .shrink = item.centered,
-                          .outline = font_size / 12};
+    const TextStyle style{
+        .size = font_size,
+        .align = item.centered ? TextAlign::center : TextAlign::left,
+        .vertical_align = item.centered ? TextVerticalAlign::middle : TextVerticalAlign::top,
+        .shrink = item.centered,
+        .outline = font_size / 12};
     TextLayout layout = TextLayout::Of(WithoutTags(item.text), style, item.rect);
     auto letters = std::move(layout.glyphs);
     std::erase_if(letters, [](const TextLayout::Glyph& glyph) { return IsBlank(glyph.letter); });

@@ -61,7 +61,8 @@ void LayoutGroup::Arrange() {
         const int column = i % across, row = i / across;
         const Vec2 room(table.widths[column], table.heights[row]);
         const Vec2 corner = top_left + table.DistanceTo(column, row, spacing) * Vec2(1, -1) - Vec2(0, room.y);
-        cells[i]->Owner().SetLocalPosition(corner + (room - cells[i]->Size()) * align.min - cells[i]->Area().min);
+        cells[i]->Owner().SetLocalPosition(corner + (room - cells[i]->Size()) * align.min -
+                                           cells[i]->Area().min);
     }
 }
 

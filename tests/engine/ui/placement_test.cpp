@@ -1,0 +1,87 @@
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/touch_probe.h"
+#include "tests/support/support.h"
+
+namespace test {
+namespace {
+
+void ExpectOnScreen(const std::string& path, Vec2 min, Vec2 max) {
+    const Rect rect = TouchProbe::ScreenRect(At(path)).value();
+    EXPECT_LT(Distance(rect.min, min) + Distance(rect.max, max), 0.01f)
+        << fmt::format("{}: {} {} to {} {}", path, rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+TEST(UiRect, FollowsItsAnchorsEvenIfNeverActive) {
+    Build(R"(
+- name: C
+  Canvas: {reference_size: [640, 360]}
+  children:
+    - {name: Home, at: [-50, -50], UiRect: {anchor: top-right, size: 60}}
+    - name: Bar
+      active: false
+      UiImage: {}
+      UiRect: {anchor: stretch-bottom, pivot: bottom-left, size: [0, 40], margins: [10, 0, 30, 0]}
+      children: [{name: End, UiRect: {anchor: right, pivot: right, size: 20}}]
+)");
+    ExpectOnScreen("C/Home", {1120, 560}, {1240, 680});
+    ExpectOnScreen("C/Bar", {20, 0}, {1220, 80});
+    ExpectOnScreen("C/Bar/End", {1180, 20}, {1220, 60});
+
+    At("C/Home").Move({-20, 0});
+    EXPECT_EQ(At<UiRect>("C/Home").AnchoredPosition(), Vec2(-60, -50));
+    Screen::SetSize(960, 720);
+    RunFrames();
+    ExpectOnScreen("C/Home", {780, 560}, {900, 680});
+    ExpectOnScreen("C/Bar/End", {860, 20}, {900, 60});
+
+    At("C/Home").SetParent(&At("C/Bar"));
+    ExpectOnScreen("C/Bar/Home", {780, 560}, {900, 680});
+}
+
+TEST(UiRect, CanBeBuiltInCode) {
+    Object& canvas = Object::Create("C");
+    canvas.Add<Canvas>().reference_size = {800, 600};
+    canvas.Require<Canvas>().scaling = Canvas::Scaling::expand;
+    UiRect::Of(Object::Create("Half", &canvas)).Stretch({0, 0}, {0.5f, 1});
+    RunFrames();
+    ExpectOnScreen("C/Half", {0, 0}, {640, 720});
+    EXPECT_NEAR(At<UiRect>("C/Half").Size().y, 600, 0.01);
+}
+
+TEST(Canvas, InCameraSpaceGivesWorldPositionsFromTheStart) {
+    Build(R"(
+- name: C
+  Canvas: {space: camera}
+  children: [{name: Card, at: [0, 100], UiRect: {anchor: bottom, size: 200}, BoxCollider: {}}]
+- {name: Camera, tag: MainCamera, at: [3, 0, -10], Camera: {size: 2.7}}
+)");
+    EXPECT_LT(Distance(At("C/Card").Position(), {3, -2.2f}), 1e-4);
+    EXPECT_NEAR(At<Collider>("C/Card").Bounds().Size().x, 1, 1e-4);
+    At("Camera").Move({10, 0});
+    RunFrames();
+    EXPECT_NEAR(At("C/Card").Position().x, 13, 1e-4);
+}
+
+TEST(LayoutGroup, ArrangesItsActiveChildren) {
+    Build(R"(
+- name: C
+  Canvas: {scaling: pixels}
+  children:
+    - name: Row
+      UiRect: {anchor: bottom-left, pivot: bottom-left}
+      LayoutGroup: {spacing: 10, padding: 5, fit_size: true}
+      children: [{name: A, UiRect: {size: 40}}, {name: Off, active: false, UiRect: {}}, {name: B, UiRect: {size: 20}}]
+    - name: Column
+      UiRect: {anchor: stretch}
+      LayoutGroup: {flow: column, spacing: 20, share_space: true}
+      children: [{name: A, UiRect: {}}, {name: B, UiRect: {}}]
+)");
+    RunFrames();
+    ExpectOnScreen("C/Row", {0, 0}, {80, 50});
+    ExpectOnScreen("C/Row/B", {55, 15}, {75, 35});
+    ExpectOnScreen("C/Column/A", {0, 370}, {1280, 720});
+}
+
+}  // namespace
+}  // namespace test
