@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tests/support/support.h"
+#include "tools/playtest/autoplay.h"
+
+// For tests of the whole game, with playtest's players at the screen.
+namespace test {
+
+// Boots through the zero scene and returns once `scene` is the active one.
+void StartGame(const std::string& scene);
+bool IsIn(std::string_view scene);
+
+// The scenes' players play until the condition holds, then lift their fingers. False on a time-out.
+[[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limit_seconds = 600);
+void PlayFor(float seconds);
+
+}  // namespace test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <istream>
+
+#include "tools/playtest/session.h"
+
+// Each command plays a session to its end and gives the exit status.
+namespace playtest {
+
+struct Goal {
+    int visits = 0;  // none: just reach the hangar
+    bool mash = false;
+};
+
+int RunScript(Session& session, std::istream& script);
+int Solve(Session& session, Goal goal);
+int Bench(Session& session, Goal goal);
+int Monkey(Session& session, float seconds);
+int Check(Session& session);
+
+}  // namespace playtest

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tools/playtest/player.h"
+
+// Each player's file has one function that enters it under its scene's name.
+namespace playtest {}  // namespace playtest
