@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/stage.h"
+#include "engine/sdk/register.h"
 #include "engine/ui/register.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ void RegisterEngine() {
     RegisterRender();
     RegisterPhysics();
     RegisterUi();
+    RegisterSdks();
 }
 
 void Boot(const std::string& first_scene) {

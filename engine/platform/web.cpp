@@ -37,6 +37,7 @@ struct Backend {
 };
 
 std::string ReasonToRefuse(const std::string& url) {
+    if (url.empty()) return "The address is empty";
     if (!Device::IsOnline()) return "The device is offline";
     static const Backend backend;
     return Settings().loopback_only && !Http::IsLoopback(url) ? "The host cannot be reached" : "";
