@@ -39,6 +39,7 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
+// Keep textures RGBA: with BGRA ones the software driver takes a faster path that blends wrongly.
 constexpr const char* kFragmentHead = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture, mask;
@@ -98,6 +99,7 @@ void AccommodateSoftwareDriver() {
     // It allocates and frees on every texture switch; giving that memory back each time costs more
     // than the drawing.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // but a freed page does go back at once
 #endif
     // What an unloaded driver still holds would be reported as leaked.
     std::vector<std::string> libraries;
