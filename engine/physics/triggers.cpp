@@ -1,86 +1,97 @@
 #include "engine/physics/triggers.h"
 
 #include "engine/core/notify.h"
-#include "engine/core/roster.h"
 #include "engine/physics/collider.h"
 
 namespace engine::Triggers {
 namespace {
 
-using Colliders = std::vector<Handle<Collider>>;
 using Notice = void (TriggerListener::*)(Collider&);
 
-struct Sensor {
-    Handle<Collider> collider;
-    Colliders touching;
+// A running collider as the latest step saw it.
+struct Member {
+    Collider* collider;
+    bool is_new = true;
+    bool listens = false;
+    Affine transform;
+    Rect bounds;
+    bool moved = true;
+    std::vector<Handle<Collider>> touching;  // kept only if it listens
+
+    bool WasTouching(const Collider* other) const {
+        return std::find(touching.begin(), touching.end(), other) != touching.end();
+    }
 };
 
 struct Contact {
-    Handle<Collider> own, other;
+    Collider* own;
+    Collider* other;
     Notice notice;
 };
 
-std::vector<Collider*> newcomers;
-std::vector<Sensor> sensors;
+std::vector<Member> members;
 
-bool Has(const Colliders& colliders, const Handle<Collider>& collider) {
-    return std::find(colliders.begin(), colliders.end(), collider) != colliders.end();
+void NoteMovement(Member& member) {
+    const Affine transform = member.collider->Owner().LocalToWorld();
+    const Rect bounds = member.collider->Bounds();
+    member.moved = std::exchange(member.is_new, false) || bounds != member.bounds ||
+                   transform.x_axis != member.transform.x_axis || transform.y_axis != member.transform.y_axis;
+    member.transform = transform;
+    member.bounds = bounds;
 }
 
-void AdmitNewcomers() {
-    for (Collider* collider : newcomers) {
-        if (collider->Owner().Get<TriggerListener>()) sensors.push_back({collider});
-    }
-    newcomers.clear();
+// Shapes are compared only if one of them has moved: most pairs of a scene lie still.
+bool Touch(const Member& own, const Member& other) {
+    if (!own.bounds.Overlaps(other.bounds)) return false;
+    if (&own.collider->Owner() == &other.collider->Owner()) return false;
+    if (!own.moved && !other.moved) return own.WasTouching(other.collider);
+    return own.collider->Overlaps(*other.collider);
 }
 
-std::vector<Contact> FindContacts() {
-    const auto& all = Roster<Collider>::All();
-    std::vector<Rect> bounds;
-    bounds.reserve(all.size());
-    for (const Collider* collider : all) bounds.push_back(collider->Bounds());
-
-    std::vector<Contact> contacts;
-    for (Sensor& sensor : sensors) {
-        const Collider& own = *sensor.collider;
-        const Rect own_bounds = own.Bounds();
-        Colliders touching;
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool near = own_bounds.Overlaps(bounds[i]) && &all[i]->Owner() != &own.Owner();
-            if (near && own.Overlaps(*all[i])) touching.emplace_back(all[i]);
-        }
-        for (const auto& other : sensor.touching) {
-            if (Has(touching, other)) continue;
-            contacts.push_back({sensor.collider, other, &TriggerListener::OnTriggerExit});
-        }
-        for (const auto& other : touching) {
-            const bool known = Has(sensor.touching, other);
-            contacts.push_back({sensor.collider, other,
-                                known ? &TriggerListener::OnTriggerStay : &TriggerListener::OnTriggerEnter});
-        }
-        sensor.touching = std::move(touching);
+void FindContacts(Member& own, std::vector<Contact>& contacts) {
+    std::vector<Collider*> touching;
+    for (const Member& other : members) {
+        if (Touch(own, other)) touching.push_back(other.collider);
     }
-    return contacts;
+    for (const auto& other : own.touching) {
+        if (!other || std::ranges::count(touching, other.Get()) > 0) continue;
+        contacts.push_back({own.collider, other.Get(), &TriggerListener::OnTriggerExit});
+    }
+    for (Collider* other : touching) {
+        const Notice notice =
+            own.WasTouching(other) ? &TriggerListener::OnTriggerStay : &TriggerListener::OnTriggerEnter;
+        contacts.push_back({own.collider, other, notice});
+    }
+    own.touching.assign(touching.begin(), touching.end());
 }
 
 }  // namespace
 
 void Add(Collider& collider) {
-    newcomers.push_back(&collider);
+    members.push_back({&collider});
 }
 
 void Remove(Collider& collider) {
-    std::erase(newcomers, &collider);
-    std::erase_if(sensors, [&](const Sensor& sensor) { return sensor.collider == &collider; });
+    std::erase_if(members, [&](const Member& member) { return member.collider == &collider; });
 }
 
 // All contacts are found before any is told, so both sides hear even if the first hides itself.
 void Report() {
-    AdmitNewcomers();
-    if (sensors.empty()) return;
-    for (const Contact& contact : FindContacts()) {
-        if (!contact.own || !contact.other || !contact.own->IsRunning()) continue;
-        Notify(contact.own->Owner(), contact.notice, *contact.other);
+    for (Member& member : members) {
+        if (member.is_new) member.listens = member.collider->Owner().Get<TriggerListener>() != nullptr;
+    }
+    if (std::ranges::none_of(members, &Member::listens)) {
+        for (Member& member : members) member.is_new = false;
+        return;
+    }
+    for (Member& member : members) NoteMovement(member);
+
+    std::vector<Contact> contacts;
+    for (Member& member : members) {
+        if (member.listens) FindContacts(member, contacts);
+    }
+    for (const auto& [own, other, notice] : contacts) {
+        if (own->IsRunning()) Notify(own->Owner(), notice, *other);
     }
 }
 

@@ -44,6 +44,12 @@ void Decode(const Value& value, UiRect::Anchors& out) {
     }
 }
 
+void Decode(const Value& value, Handle<UiRect>& out) {
+    const auto object = value.As<Handle<Object>>();
+    out = object ? object->Get<UiRect>() : nullptr;
+    if (object && !out) out = &object->Add<UiRect>();
+}
+
 UiRect& UiRect::Of(Object& object) {
     auto* rect = object.Get<UiRect>();
     if (!rect) rect = &object.Add<UiRect>();

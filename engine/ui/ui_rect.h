@@ -77,5 +77,7 @@ private:
 };
 
 void Decode(const Value& value, UiRect::Anchors& out);
+// The object need not list a UiRect: it gets one.
+void Decode(const Value& value, Handle<UiRect>& out);
 
 }  // namespace engine

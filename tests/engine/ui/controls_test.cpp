@@ -120,12 +120,13 @@ TEST(Slider, FollowsTheFingerAndSizesItsFill) {
     - name: S
       UiRect: {size: [400, 40]}
       UiImage: {}
-      Slider: {min: -10, max: 30, amount: 0, fill: ./Fill}
-      children: [{name: Fill, UiRect: {anchor: stretch}}]
+      Slider: {min: -10, max: 30, amount: 0, fill: ./Fill, handle: ./Knob}
+      children: [{name: Fill, UiRect: {anchor: stretch}}, {name: Knob, UiImage: {}}]
 )");
     EXPECT_NEAR(At<UiRect>("C/S/Fill").Size().x, 100, 0.01);
     Drag("C/S", {740, 100});
     EXPECT_NEAR(At<Slider>("C/S").Amount(), 20, 0.01);
+    EXPECT_NEAR(At("C/S/Knob").LocalPosition().x, 100, 0.01);
     At<Slider>("C/S").SetRange(0, 5);
     EXPECT_EQ(At<Slider>("C/S").Amount(), 5);
     EXPECT_NEAR(At<UiRect>("C/S/Fill").Size().x, 400, 0.01);
