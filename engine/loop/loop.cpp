@@ -1,5 +1,6 @@
 #include "engine/loop/loop.h"
 
+#include "engine/animation/register.h"
 #include "engine/audio/audio.h"
 #include "engine/core/routine_runner.h"
 #include "engine/core/time.h"
@@ -33,6 +34,7 @@ void RunPhysics() {
 void RegisterEngine() {
     RegisterAudio();
     RegisterRender();
+    RegisterAnimation();
     RegisterPhysics();
     RegisterUi();
     RegisterSdks();
@@ -54,6 +56,7 @@ void RunFrame() {
     Input::Dispatch();
     World::RunUpdates();
     RoutineRunner::ResumeAfterUpdate();
+    RunAnimation();
     World::RunLateUpdates();
     ArrangeUi();
     RunRenderNotices();

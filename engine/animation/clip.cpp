@@ -1,0 +1,241 @@
+#include "engine/animation/clip.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+// How a key's value meets the value that the property had before the clip.
+enum class Mix { Add, Multiply, Replace };
+
+template <class T>
+struct Property {
+    Lifetime life;
+    std::function<T()> get;
+    std::function<void(T)> set;
+};
+
+template <class T>
+Property<T> FieldOf(const Component& component, T& field) {
+    return {component.Life(), [&field] { return field; }, [&field](T value) { field = value; }};
+}
+
+template <class T, Mix kMix>
+class KeyedChannel final : public Clip::Channel {
+public:
+    KeyedChannel(const Value& keys, Property<T> property)
+        : curve_(keys.As<Curve<T>>()), property_(std::move(property)) {
+        if (curve_.IsEmpty()) keys.Fail("expected at least one key");
+    }
+
+    float Length() const override { return curve_.Length(); }
+    void Remember() override {
+        if (!property_.life.IsOver()) rest_ = property_.get();
+    }
+    void Show(float time) override {
+        if (!property_.life.IsOver()) property_.set(ValueAt(time));
+    }
+    void Restore() override {
+        if (!property_.life.IsOver()) property_.set(rest_);
+    }
+
+private:
+    T ValueAt(float time) const {
+        if constexpr (kMix == Mix::Add) {
+            return rest_ + curve_.At(time);
+        } else if constexpr (kMix == Mix::Multiply) {
+            return rest_ * curve_.At(time);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, SpriteRef>) {
+            const T* reached = curve_.Reached(time);
+            return reached ? *reached : rest_;
+        } else {
+            return curve_.At(time);
+        }
+    }
+
+    Curve<T> curve_;
+    Property<T> property_;
+    T rest_{};
+};
+
+template <Mix kMix, class T>
+std::unique_ptr<Clip::Channel> Keyed(const Value& keys, Property<T> property) {
+    return std::make_unique<KeyedChannel<T, kMix>>(keys, std::move(property));
+}
+
+// An interface object is keyed from its anchors, so that it keeps its place on any screen.
+Property<float> PositionOf(Object& object, int axis) {
+    const auto get = [&object] {
+        const UiRect* rect = object.Get<UiRect>();
+        return rect ? rect->AnchoredPosition() : Vec2(object.LocalPosition());
+    };
+    const auto set = [&object, get, axis](float value) {
+        Vec2 position = get();
+        position[axis] = value;
+        UiRect* rect = object.Get<UiRect>();
+        rect ? rect->SetAnchoredPosition(position) : object.SetLocalPosition(position);
+    };
+    return {object.Life(), [get, axis] { return get()[axis]; }, set};
+}
+
+Property<float> ScaleOf(Object& object, int axis) {
+    const auto set = [&object, axis](float value) {
+        Vec2 scale = object.LocalScale();
+        scale[axis] = value;
+        object.SetLocalScale(scale);
+    };
+    return {object.Life(), [&object, axis] { return object.LocalScale()[axis]; }, set};
+}
+
+// Calls `use` with the object's coloured component and its colour.
+template <class Use>
+auto WithColored(Object& object, const Value& key, Use use) {
+    if (auto* sprite = object.Get<SpriteRenderer>()) return use(*sprite, sprite->color);
+    if (auto* graphic = object.Get<Graphic>()) return use(*graphic, graphic->color);
+    if (auto* skeleton = object.Get<Skeleton>()) return use(*skeleton, skeleton->color);
+    if (auto* text = object.Get<WorldText>()) return use(*text, text->style.color);
+    key.Fail(object.Name() + " has nothing with a colour");
+}
+
+Property<float> AlphaOf(Object& object, const Value& key) {
+    if (auto* group = object.Get<CanvasGroup>()) return FieldOf(*group, group->alpha);
+    return WithColored(object, key,
+                       [](const Component& owner, Color& color) { return FieldOf(owner, color.a); });
+}
+
+template <class T>
+T& Needed(Object& object, const Value& key) {
+    T* component = object.Get<T>();
+    if (!component) FailMissingComponent(key, typeid(T));
+    return *component;
+}
+
+Property<SpriteRef> SpriteOf(Object& object, const Value& key) {
+    if (auto* image = object.Get<UiImage>()) return FieldOf(*image, image->sprite);
+    auto& renderer = Needed<SpriteRenderer>(object, key);
+    return FieldOf(renderer, renderer.sprite);
+}
+
+template <class T, class Target, class Set>
+Property<T> Accessors(Target& target, T (Target::*get)() const, Set set) {
+    return {target.Life(), std::bind_front(get, &target), std::bind_front(set, &target)};
+}
+
+std::unique_ptr<Clip::Channel> ChannelOf(Object& object, const Value& key, const Value& keys) {
+    const std::string& name = key.Text();
+    if (name == "x" || name == "y") return Keyed<Mix::Add>(keys, PositionOf(object, name == "y"));
+    if (name == "angle")
+        return Keyed<Mix::Add>(keys, Accessors(object, &Object::LocalAngle, &Object::SetLocalAngle));
+    if (name == "scale_x" || name == "scale_y")
+        return Keyed<Mix::Multiply>(keys, ScaleOf(object, name == "scale_y"));
+    if (name == "scale") {
+        const auto set = [](Object* target, Vec2 scale) { target->SetLocalScale(scale); };
+        return Keyed<Mix::Multiply>(keys, Accessors(object, &Object::LocalScale, set));
+    }
+    if (name == "color") {
+        return Keyed<Mix::Replace>(keys, WithColored(object, key, FieldOf<Color>));
+    }
+    if (name == "alpha") return Keyed<Mix::Replace>(keys, AlphaOf(object, key));
+    if (name == "sprite") return Keyed<Mix::Replace>(keys, SpriteOf(object, key));
+    if (name == "active")
+        return Keyed<Mix::Replace>(keys, Accessors(object, &Object::IsActiveSelf, &Object::SetActive));
+    if (name == "size") {
+        return Keyed<Mix::Add>(
+            keys, Accessors(Needed<UiRect>(object, key), &UiRect::SizeDelta, &UiRect::SetSizeDelta));
+    }
+    if (name == "fill") {
+        auto& image = Needed<UiImage>(object, key);
+        return Keyed<Mix::Replace>(keys, FieldOf(image, image.fill.amount));
+    }
+    key.Fail("unknown key \"" + name + "\"");
+}
+
+// "Wing/Tip", "..", "../Lamp"
+Object& Resolve(Object& root, std::string_view path, const Value& written) {
+    Object* object = &root;
+    while (object && !path.empty()) {
+        const std::string_view step = path.substr(0, path.find('/'));
+        path.remove_prefix(std::min(path.size(), step.size() + 1));
+        if (step != ".") object = step == ".." ? object->Parent() : object->Find(step);
+    }
+    if (!object) written.Fail("no object for \"" + written.Text() + "\" from " + root.Name());
+    return *object;
+}
+
+const Value& Contents(const Value& description) {
+    if (!description.IsScalar()) return description;
+    const std::string file = "clips/" + description.Text() + ".yaml";
+    if (!Assets::Find(file)) description.Fail("unknown clip \"" + description.Text() + "\"");
+    return Value::Load(file);
+}
+
+}  // namespace
+
+Clip::Clip(const Value& description, Object& root) {
+    const Value& contents = Contents(description);
+    for (const auto& [key, value] : contents.Members()) {
+        if (key.Text() == "children") {
+            for (const auto& [path, channels] : value.Members()) {
+                Object& child = Resolve(root, path.Text(), path);
+                for (const auto& [name, keys] : channels.Members())
+                    channels_.push_back(ChannelOf(child, name, keys));
+            }
+        } else if (key.Text() == "calls") {
+            for (const Value& call : value.Items()) ReadCall(call, root);
+        } else if (key.Text() != "length" && key.Text() != "repeat") {
+            channels_.push_back(ChannelOf(root, key, value));
+        }
+    }
+    std::ranges::stable_sort(calls_.keys, {}, &Curve<Action>::Key::time);
+    length_ = calls_.Length();
+    for (const auto& channel : channels_) length_ = std::max(length_, channel->Length());
+    length_ = contents.Get("length", length_);
+    repeat_ = length_ > 0 ? contents.Get("repeat", Repeat::once) : Repeat::once;
+}
+
+void Clip::ReadCall(const Value& call, Object& root) {
+    const auto& parts = call.Items();
+    if (parts.size() != 2 && parts.size() != 3)
+        call.Fail("a call is [seconds, operation] or [seconds, operation, argument]");
+    const std::string_view text = parts[1].Text();
+    const std::size_t colon = text.find(':');
+    const bool has_path = colon != std::string_view::npos;
+    Object& object = Resolve(root, has_path ? text.substr(0, colon) : "", parts[1]);
+    Action action = Schema::FindOperation(object, has_path ? text.substr(colon + 1) : text,
+                                          parts.size() == 3 ? &parts[2] : nullptr);
+    if (!action) call.Fail("unknown operation \"" + parts[1].Text() + "\" on " + object.Name());
+    calls_.keys.push_back({parts[0].As<float>(), std::move(action)});
+}
+
+float Clip::Period() const {
+    if (repeat_ == Repeat::once) return 0;
+    return repeat_ == Repeat::yoyo ? 2 * length_ : length_;
+}
+
+void Clip::Remember() {
+    for (const auto& channel : channels_) channel->Remember();
+}
+
+void Clip::Show(double time) {
+    if (repeat_ != Repeat::once) time = std::fmod(time, Period());
+    if (time > length_) time = repeat_ == Repeat::yoyo ? Period() - time : length_;
+    for (const auto& channel : channels_) channel->Show(static_cast<float>(time));
+}
+
+void Clip::Restore() {
+    for (const auto& channel : channels_) channel->Restore();
+}
+
+std::vector<Action> Clip::CallsBetween(double from, double to) const {
+    std::vector<Action> due;
+    calls_.ForEachPassed(from, to, Period(), [&due](const Action& call) { due.push_back(call); });
+    return due;
+}
+
+}  // namespace engine
