@@ -142,6 +142,7 @@ Vec2 Window::ToScreen(Vec2 from_top_left) const {
 }
 
 std::string KeyName(SDL_Keycode key) {
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return "enter";
     if (key == SDLK_AC_BACK) return "escape";
     std::string name = SDL_GetKeyName(key);
     std::ranges::transform(name, name.begin(), [](char letter) { return SDL_tolower(letter); });
