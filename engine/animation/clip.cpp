@@ -188,6 +188,8 @@ Clip::Clip(const Value& description, Object& root) {
             }
         } else if (key.Text() == "calls") {
             for (const Value& call : value.Items()) ReadCall(call, root);
+        } else if (key.Text() == "active") {
+            key.Fail("a clip cannot key whether its own object is active: call SetActive");
         } else if (key.Text() != "length" && key.Text() != "repeat") {
             channels_.push_back(ChannelOf(root, key, value));
         }

@@ -20,4 +20,9 @@ void RunAnimation() {
     BoneFollower::FollowAll();
 }
 
+void ShutDownAnimation() {
+    Tween::KillAll();
+    Tween::AdvanceAll();
+}
+
 }  // namespace engine

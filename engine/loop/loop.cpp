@@ -67,6 +67,7 @@ void RunFrame() {
 
 void ShutDown() {
     World::DestroyEverything();
+    ShutDownAnimation();
 }
 
 }  // namespace engine

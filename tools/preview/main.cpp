@@ -30,6 +30,7 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> attachments;
     int moments = 6;
     std::string match;
+    std::vector<std::string> calls;
     float seconds = 0;
     float camera_size = 5.4f;
 };
@@ -118,6 +119,11 @@ Image DrawTemplate(const Options& options) {
         canvas.Add<Canvas>();
         object.SetParent(&canvas, Object::Keep::LocalPlacement);
     }
+    for (const std::string& name : options.calls) {
+        const Action call = Schema::FindOperation(object, name);
+        if (!call) throw std::runtime_error("unknown operation \"" + name + "\"");
+        call();
+    }
     do {
         RunFrame();
     } while (Time::UnscaledNow() + Time::kTolerance < options.seconds);
@@ -150,6 +156,7 @@ int Main(int argc, char** argv) {
     for (CLI::App* grid : {&skeleton, &sheet})
         grid->add_option("-c,--columns", options.columns)->check(CLI::Range(1, 16));
     CLI::App& instance = AddCommand(app, options, "template", "A template before a camera at the origin");
+    instance.add_option("--call", options.calls, "Operations to call on its root")->delimiter(',');
     instance.add_option("--after", options.seconds, "Seconds to play first");
     instance.add_option("--camera", options.camera_size, "Half the visible height")
         ->check(CLI::PositiveNumber);
