@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/assets.h"
 #include "tests/support/support.h"
 
 namespace test {
@@ -143,6 +144,7 @@ TEST_F(SkeletonTest, AnotherSpriteFitsBetweenItsSlots) {
 }
 
 TEST(SkeletonFileTest, EachFaultIsReportedWithItsLine) {
+    Assets::AddRoot(FAULTY_ASSETS);
     CheckSkeleton("faulty_puppet");
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("faulty_puppet.yaml:7"), HasSubstr("leg")),
