@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# showcase_test.sh SHOWCASE PICTURE: a click and a key reach the engine through a real window.
+source "$(dirname "$0")/common.sh"
+
+start Showcase "$1" "$2"
+until_true grep -q ready "$output"
+
+# In a window of another shape the screen is letterboxed, and the button is still in the middle.
+xdotool windowsize --sync "$window" 800 800
+click 400 400
+until_true grep -q arrived "$output"
+
+xdotool key Escape
+expect_clean_exit
+grep -q pictured "$output"
