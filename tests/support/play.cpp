@@ -1,8 +1,47 @@
 #include "tests/support/play.h"
 
+#include "engine/audio/sound_source.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/stage.h"
+#include "framework/scenes/scene_loader.h"
+#include "tests/support/touch.h"
 
 namespace test {
+namespace {
+
+constexpr float kBeforeTheAnnouncement = 3;
+constexpr float kLongestVisit = 400;
+
+bool LeaveByTheHomeButton(const std::string& scene) {
+    const bool left = RunUntil([&] {
+        for (const Object* way_out : World::FindAllByTag(playtest::kWayOutTag)) {
+            if (!playtest::TouchPoint(*way_out)) continue;
+            Tap(*way_out);
+            RunSeconds(0.2f);
+            break;
+        }
+        return !IsIn(scene);
+    });
+    // The station may have begun a fade of its own in the same moment.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("There is still a transition")));
+    return left;
+}
+
+void ExpectAQuietHangar() {
+    const int visits = Preferences::GetInt("CurrentTask");
+    const Handle<Scene> hangar = &World::ActiveScene();
+    RunSeconds(kBeforeTheAnnouncement);
+    std::vector<std::string> playing;
+    for (const SoundSource* source : World::FindAll<SoundSource>()) {
+        if (source->IsPlaying()) playing.push_back(source->Clip()->Name());
+    }
+    EXPECT_THAT(playing, testing::Each("GameBackground"));
+    RunSeconds(8);
+    EXPECT_TRUE(hangar);
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), visits);
+}
+
+}  // namespace
 
 void StartGame(const std::string& scene) {
     game::Launch(scene);
@@ -29,6 +68,19 @@ bool PlayUntil(const std::function<bool()>& condition, float limit_seconds) {
 
 void PlayFor(float seconds) {
     (void)PlayUntil([] { return false; }, seconds);
+}
+
+void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds) {
+    StartGame(scene);
+    for (float seconds = 1; !PlayUntil([&] { return !IsIn(scene); }, seconds); seconds += step_seconds) {
+        SCOPED_TRACE(fmt::format("leaving after {} s", seconds));
+        ASSERT_LT(seconds, kLongestVisit);
+        ASSERT_TRUE(LeaveByTheHomeButton(scene));
+        if (IsIn("Hangar")) ExpectAQuietHangar();  // unless the visit had just ended on the road
+        RunSeconds(2);
+        Jov::SceneLoader::SwitchToScene(scene);
+        ASSERT_TRUE(RunUntil([&] { return IsIn(scene); }));
+    }
 }
 
 }  // namespace test

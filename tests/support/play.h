@@ -14,4 +14,8 @@ bool IsIn(std::string_view scene);
 [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limit_seconds = 600);
 void PlayFor(float seconds);
 
+// Starts the game in a station, plays a little, leaves by the home button and comes back, playing a
+// little longer each time until a visit is finished. Nothing of the station may follow into the hangar.
+void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds = 2.3f);
+
 }  // namespace test
