@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
@@ -14,6 +15,7 @@ constexpr float kProgressPerFrame = 0.45f;
 
 std::vector<std::shared_ptr<SceneLoad>> loads;
 std::vector<Handle<Scene>> unloads;
+double activation_time = 0;
 
 std::string FileOf(const std::string& scene) {
     return "scenes/" + scene + ".yaml";
@@ -30,6 +32,7 @@ std::vector<Object*> BuildDormant(Scene& scene) {
 }
 
 void Activate(Scene& scene) {
+    activation_time = Time::Now();
     World::SetActiveScene(scene);
     Trace::Write("scene", {{"name", scene.Name()}});
 }
@@ -54,6 +57,10 @@ void UnloadNow(Scene& scene) {
 }
 
 }  // namespace
+
+double ActiveSceneAge() {
+    return Time::Now() - activation_time;
+}
 
 bool Exists(const std::string& scene) {
     return Assets::Find(FileOf(scene)).has_value();

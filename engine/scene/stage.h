@@ -28,6 +28,7 @@ namespace Stage {
 
 bool Exists(const std::string& scene);
 const std::string& ActiveSceneName();
+double ActiveSceneAge();  // the game time since it became the active one
 
 // Takes a few frames. An unknown scene logs an error and gives none. An added scene does not become
 // the active one.

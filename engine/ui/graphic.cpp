@@ -5,6 +5,17 @@
 namespace engine {
 namespace {
 
+std::string WithoutBoldTags(std::string text) {
+    for (const std::string_view tag : {"<b>", "</b>"}) {
+        for (auto at = text.find(tag); at != std::string::npos; at = text.find(tag, at))
+            text.erase(at, tag.size());
+    }
+    return text;
+}
+
+}  // namespace
+namespace {
+
 Rect FittedInside(const Rect& area, Vec2 shape) {
     const Vec2 room = area.Size() / shape;
     return Rect::Around(area.Center(), shape * std::min(room.x, room.y));
@@ -57,7 +68,7 @@ void UiText::Paint(Painter& painter, const Rect& area, Color tint) {
     Painted wanted{text, style, area};
     wanted.style.color = tint.WithAlpha(1);
     if (painted_ != wanted) {
-        layout_ = TextLayout::Of(text, wanted.style, area);
+        layout_ = TextLayout::Of(rich_text ? WithoutBoldTags(text) : text, wanted.style, area);
         painted_ = std::move(wanted);
     }
     // Only the alpha applies to the outline too.

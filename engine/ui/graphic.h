@@ -53,7 +53,8 @@ public:
     void Describe(Schema& schema) override;
 
     std::string text;
-    TextStyle style;  // its colour is not used: set `color`
+    TextStyle style;         // its colour is not used: set `color`
+    bool rich_text = false;  // <b> and </b> are markup, which the bold fonts have no use for
 
 private:
     struct Painted {
