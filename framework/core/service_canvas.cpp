@@ -1,21 +1,12 @@
+#include "framework/core/canvas_constructor.h"
 #include "framework/core/service_container.h"
 
 namespace Jov {
 namespace {
 
-constexpr Vec2 kReferenceSize{800, 600};
 constexpr int kServiceCanvasOrder = 32766;
 
 }  // namespace
-
-Canvas& CanvasConstructor::CreateCanvas(std::string nameObj, Canvas::Space render_mode) {
-    auto& canvas = Object::Create(std::move(nameObj)).Add<Canvas>();
-    canvas.space = render_mode;
-    canvas.scaling = Canvas::Scaling::expand;
-    canvas.reference_size = kReferenceSize;
-    canvas.Fit();
-    return canvas;
-}
 
 UiRect& ServiceContainer::CanvasContainer() {
     static Handle<UiRect> canvas_container;

@@ -20,10 +20,3 @@ Object& Instantiate(const Template& original);
 Object& InstantiateUI(const Template& original, bool add_beginning = false);
 
 }  // namespace Jov::ServiceContainer
-
-namespace Jov::CanvasConstructor {
-
-// A root object whose canvas always shows at least 800 x 600 units.
-Canvas& CreateCanvas(std::string nameObj, Canvas::Space render_mode = Canvas::Space::overlay);
-
-}  // namespace Jov::CanvasConstructor

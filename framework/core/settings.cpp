@@ -60,6 +60,7 @@ void JovSettingsData::Describe(Schema& schema) {
     schema.Optional("static_awake_initialization", static_awake_initialization);
     schema.Optional("resized_capture_hotkey", resized_capture_hotkey);
     schema.Optional("locking_capture_aspects", locking_capture_aspects);
+    schema.Optional("passValue", passValue);
 }
 
 std::uint32_t JovSettingsData::global_assets_version() const {

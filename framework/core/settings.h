@@ -56,6 +56,8 @@ struct JovSettingsData {
     bool static_awake_initialization = true;
     std::string resized_capture_hotkey = "f12";
     bool locking_capture_aspects = false;
+
+    std::string passValue = "8315";  // the hidden window's access code: never log or show it
 };
 
 // The digits of a version text as one number: "1.2.3" is 123. 1 if there are none, or too many.

@@ -1,10 +1,13 @@
 #include "framework/ui/click_handlers.h"
 
+#include "engine/animation/animator.h"
+
 namespace Jov {
 namespace {
 
 // A control grows and shrinks about its middle, also while the game is paused.
 UiRect& PrepareForAnimation(Object& control, bool center_pivot) {
+    if (auto* animator = control.Get<Animator>()) animator->unscaled = true;
     UiRect& rect = UiRect::Of(control);
     if (center_pivot) RectTransformUtils::CenterPivot(rect);
     return rect;

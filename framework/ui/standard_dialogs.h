@@ -34,7 +34,7 @@ private:
     void OnKey(const KeyCode& key);
     void OnApplicationPause(bool pause);
 
-    Handle<SceneManagement::SleeplessSceneBaseOffer> sleeplessScene;
+    std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> sleeplessScene;
 };
 
 // Asks on Escape, in a message box, whether to quit.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Jov {
+
+void RegisterDialogs();
+
+}  // namespace Jov
