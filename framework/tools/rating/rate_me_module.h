@@ -10,6 +10,9 @@
 // its first use and lasts for the run.
 namespace RateMePlugin::RateMeModule {
 
+// Only on phones and in the editor; elsewhere every request is refused.
+bool IsSupported();
+
 // `forse` passes over the show rules. With `load_scene` the module only notes the request: the dialog
 // is then the content of a scene that the caller loads. False if the request was refused.
 bool ShowDialogue(bool show, bool forse, bool load_scene);

@@ -3,4 +3,8 @@
 #include "tools/playtest/player.h"
 
 // Each player's file has one function that enters it under its scene's name.
-namespace playtest {}  // namespace playtest
+namespace playtest {
+
+void AddRateMePlayer(Players& players);
+
+}  // namespace playtest
