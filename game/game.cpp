@@ -1,10 +1,13 @@
 #include "game/game.h"
 
 #include "engine/loop/loop.h"
+#include "game/core/register.h"
 
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() {
+    RegisterCore();
+}
 
 void Launch(const std::string& first_scene) {
     Boot(first_scene.empty() ? "InitScene" : first_scene);

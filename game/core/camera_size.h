@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+#include "game/game.h"
+
+// Two ways of fitting a camera to the screen's shape. Both act once, when their object is created.
+namespace game {
+
+// By bands of aspect ratios.
+class CameraSizeController final : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+private:
+    void OnCreate() override;
+    float SizeFor(float aspect) const;
+
+    Handle<Camera> gameCamera;
+    float cameraSize4x3 = 0;  // also for 16:10 and 5:3
+    float cameraSize37x18 = 0;
+    float cameraSize16x9 = 0;
+    float cameraSize3x2 = 0;
+    float cameraSize5x3 = 0;  // not used
+};
+
+NAMED_ENUM(Resolution, _16x9, _16x10, _4x3, _18x9, _37x18, _20x9, _205x9, _21x9);
+
+struct ResolutionSettings {
+    Resolution m_Resolution = Resolution::_16x9;
+    float m_OrthographicSize = 0;
+
+    void Describe(Schema& schema);
+};
+
+// By a table of exact aspect ratios, for the camera on its own object. Any other screen counts as 16:9.
+class CameraSizeScript final : public Component {
+public:
+    // The screen's own entry. The camera of a 37:18 or 21:9 screen has the next narrower one's size.
+    float GetOrthographicSize() const;
+
+    void Describe(Schema& schema) override;
+
+private:
+    void OnCreate() override;
+    void Config();
+    float SizeOf(Resolution resolution) const;
+
+    std::array<ResolutionSettings, 8> m_ResolutionSetting;  // in the order of Resolution
+    Handle<Camera> m_MainCamera;
+};
+
+// Camera places by screen shape; no code reads them.
+class CameraTransformPosition final : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+    Handle<Camera> gameCamera;
+    Vec3 cameraTransform4x3{0}, cameraTransform37x18{0}, cameraTransform16x9{0}, cameraTransform3x2{0};
+};
+
+}  // namespace game
