@@ -1,6 +1,5 @@
 #include "framework/core/service_fade.h"
 
-#include "engine/ui/graphic.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/utils.h"
 
@@ -98,8 +97,9 @@ void ServiceFade::OnCreate() {
     if (!BecomeAgent()) return;
     for (Object* child : Owner().Children()) children.emplace_back(child);
     fade_group = &Owner().Require<CanvasGroup>();
-    background = &Owner().Require<Graphic>();
+    background = &Owner().Require<UiImage>();
     default_color = background->color;
+    default_sprite = background->sprite;
     Owner().SetActive(false);
 }
 
@@ -110,6 +110,7 @@ void ServiceFade::OnDestroy() {
 RoutineHandle ServiceFade::Fade(float target_alpha, float duration, Action callback, Color background_color) {
     FinishJob();
     background->color = IsClear(background_color) ? default_color : background_color;
+    background->sprite = IsClear(background_color) ? default_sprite : SpriteRef{};
     if (target_alpha > kDark) {
         CallEventBeganToGetDark();
         Owner().SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "framework/core/agent_object.h"
 #include "framework/core/interface_ref.h"
 
@@ -19,7 +20,8 @@ public:
 class ServiceFade : public AgentObject<ServiceFade> {
 public:
     // Interrupts a running fade, whose callback is called at that moment. A clear colour stands for
-    // the template's. The handle is empty when the fade is already over.
+    // the template's look; any other covers the screen plainly. The handle is empty when the fade is already
+    // over.
     static RoutineHandle FadeScreen(float target_alpha, float duration, Action callback = {},
                                     Color background_color = Color::Clear());
     static RoutineHandle SceneTransition(bool open, Action callback, float fade_time);
@@ -65,9 +67,10 @@ private:
     void SetWidgetsActive(bool active);
 
     Handle<CanvasGroup> fade_group;
-    Handle<Graphic> background;
+    Handle<UiImage> background;
     std::vector<Handle<Object>> children;
     Color default_color;
+    SpriteRef default_sprite;
     std::shared_ptr<FadeJob> fadeJob;
 };
 
