@@ -7,6 +7,7 @@
 #include "engine/audio/sound_source.h"
 #include "framework/audio/playing_sound.h"
 #include "framework/audio/stream_group.h"
+#include "framework/core/safe_event.h"
 
 namespace Jov::Audio {
 
@@ -28,7 +29,7 @@ public:
     void SetVolume(float value, bool save_prefs = false);
     float VolumeMultiplierForStreams() const { return volume * group_settings.volume_multiplier; }
     // Carries the new volume times the multiplier, while Volume() still answers the old one.
-    Event<float> OnGroupVolumeChanged;
+    Multicast<float> OnGroupVolumeChanged;
 
     bool IsMuted() const { return mute; }
     void Mute(bool param, bool save_prefs = false);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/platform/device.h"
-#include "framework/framework.h"
+#include "framework/core/safe_event.h"
 
 // Vibration through the Android plugin. Elsewhere only the switch works; a failing plugin turns
 // vibration off for the rest of the run.
@@ -14,7 +14,7 @@ inline constexpr const char* kPluginClass = "daz.edavazoviv.erudaredaridare.Deva
 bool IsAllowPlatform(Platform platform);
 bool IsEnabled();
 void SetEnabled(bool enabled, bool save_settings = false);
-Event<bool>& OnVibroEnabled();
+Multicast<bool>& OnVibroEnabled();
 
 void Vibrate(std::int64_t milliseconds);
 void Cancel();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Jov {
+
+void RegisterSound();
+
+}  // namespace Jov

@@ -1,0 +1,14 @@
+#include "framework/localization/register.h"
+
+#include "framework/localization/language_text.h"
+#include "framework/localization/localization_manager.h"
+
+namespace Jov {
+
+void RegisterLocalization() {
+Registry::AddComponent<Localization::LanguageText>("LanguageText");
+Registry::AddComponent<Localization::LanguageTextKey>("LanguageTextKey");
+Registry::AddStartupHook(Registry::Startup::AfterFirstScene, &Localization::InitLocalization::Init);
+}
+
+}  // namespace Jov
