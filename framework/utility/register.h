@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Jov {
+
+void RegisterUtilities();
+
+}  // namespace Jov
