@@ -39,6 +39,10 @@ void Decode(const Value& value, int& out) {
     DecodeNumber(value, out, "a whole number");
 }
 
+void Decode(const Value& value, std::int64_t& out) {
+    DecodeNumber(value, out, "a whole number");
+}
+
 void Decode(const Value& value, float& out) {
     DecodeNumber(value, out, "a number");
 }

@@ -15,6 +15,7 @@ namespace engine {
 
 void Decode(const Value& value, bool& out);
 void Decode(const Value& value, int& out);
+void Decode(const Value& value, std::int64_t& out);
 void Decode(const Value& value, float& out);
 void Decode(const Value& value, double& out);
 void Decode(const Value& value, std::string& out);
