@@ -1,0 +1,111 @@
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/web.h"
+#include "framework/core/settings.h"
+#include "framework/localization/loadable_lang_text.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/support.h"
+
+namespace test {
+namespace {
+
+using namespace Jov;
+using namespace Localization;
+using Languages::Language;
+using Manner = LoopbackServer::Answer::Manner;
+using Entries = std::vector<LocalTextData>;
+using enum TextFormat;
+namespace fs = std::filesystem;
+
+const std::string kTable = R"({"data":[{"key":"title","text":"First"},{"key":"title","text":"Second"}]})";
+
+TEST(TextTable, ReadsEachFormatAndRefusesWhatIsNoTable) {
+    const struct {
+        TextFormat format;
+        std::string content;
+        std::optional<Entries> expected;
+    } cases[] = {
+        {JsonSeveralRoot, "\xEF\xBB\xBF" + kTable, Entries{{"title", "First"}, {"title", "Second"}}},
+        {JsonSingleRoot, "{}"},
+        {JsonSingleRoot, R"({"data":[3]})"},
+        {JsonSingleRoot, std::string(200'000, '[')},
+        {XmlSingleRoot, R"(<LocalizationText><data><String key="a" text="Да &amp; нет"/></data></LocalizationText>)", Entries{{"a", "Да & нет"}}},
+        {XmlSeveralRoot, "<LocalizationText/>"},
+        {XmlSingleRoot, "<LocalizationText><data>"},
+        {Obsolete, "Keys,English,Russian\r\n a ,x,\"One, t\\wo\"\n\r,skipped,line\rb,x,007\nc,x,1.50\n", Entries{{"a", "One, two"}, {"b", "7"}, {"c", "1.5"}}},
+        {Obsolete, "Keys,English,Russian\na,x,y\nb,x"},
+        {Obsolete, "Keys,Russian"},
+        {none, kTable},
+    };
+    for (const auto& [format, content, expected] : cases) {
+        const auto table = LocalizationText::TryParse(content, format, "Russian");
+        EXPECT_EQ(table ? std::optional(table->data) : std::nullopt, expected) << content.substr(0, 80);
+    }
+}
+
+// Loads the English table from `root` and tells what the callback heard.
+std::string LoadTitle(const std::string& root, TextFormat format = JsonSingleRoot) {
+    std::string heard;
+    const auto on_done = [&](const LocalizationText* table, bool loaded, Language) { heard += loaded ? table->Get("title", "") : "failed"; };
+    const auto loadable = std::make_shared<LoadableLangText>(PathInfo(root, ""), format, LoadableLangText::LoadResult(kNoOwner, on_done), Language::English);
+    loadable->LoadAsync();
+    EXPECT_TRUE(RunUntil([&] { return loadable->isDone(); }));
+    return heard;
+}
+
+class Download : public testing::Test {
+protected:
+    Download() { JovSettings::settings().localized_local_storage.clear(); }
+
+    const fs::path cache = Device::CacheFolder() / "CachedText";
+    LoopbackServer server;
+};
+
+TEST_F(Download, HappensOncePerVersionUnlessTheCachedCopyIsDamaged) {
+    Device::Facts().version = "1.4";
+    server.Serve("/english.json", {kTable});
+    EXPECT_EQ(LoadTitle(server.Url("/")), "First");
+    EXPECT_EQ(LoadTitle(server.Url("/")), "First");
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    Files::WriteAtomically(cache / "english1.4.t", "{");
+    EXPECT_EQ(LoadTitle(server.Url("/")), "First");
+    EXPECT_EQ(Files::Read(cache / "english1.4.t"), kTable);
+    Device::Facts().version = "1.5";
+    LoadTitle(server.Url("/"));
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST_F(Download, ABadAnswerFailsAndIsNotCached) {
+    Web::Settings().max_bytes = 100'000;
+    const LoopbackServer::Answer answers[] = {
+        {""}, {kTable.substr(0, 30)}, {"{}"}, {kTable, 500}, {kTable, 200, Manner::Truncated}, {kTable, 200, Manner::Endless}};
+    for (const auto& answer : answers) {
+        server.Serve("/english.json", answer);
+        EXPECT_EQ(LoadTitle(server.Url("/")), "failed");
+        EXPECT_TRUE(fs::is_empty(cache));
+    }
+}
+
+TEST_F(Download, NeverUsesPlainHttpNorAFileOutsideTheCache) {
+    LoopbackServer plain(LoopbackServer::Scheme::Http);
+    plain.Serve("/english.json", {kTable});
+    EXPECT_EQ(LoadTitle(plain.Url("/")), "failed");
+    EXPECT_THAT(plain.Requests(), testing::IsEmpty());
+
+    for (const char* url : {"https://a/..", "https://a/../../b", "https://a/..\\..\\b", "https://a/b?c=/", "https://a/%2e%2e%2fb"}) {
+        EXPECT_EQ(LoadableLangText::GetCachePath(url).lexically_normal().parent_path(), cache) << url;
+    }
+}
+
+TEST_F(Download, ServesWithoutACacheAndRefusesCsv) {
+    Files::WriteAtomically(cache, "a file in the folder's place");
+    server.Serve("/english.json", {kTable});
+    EXPECT_EQ(LoadTitle(server.Url("/")), "First");
+    EXPECT_EQ(LoadTitle("LanguageText/Text", Obsolete), "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("LoadableLangText "), testing::StartsWith("LoadableLangText: Write cache error:"),
+                                          "LoadableLangText: are not supported text format Obsolete"));
+}
+
+}  // namespace
+}  // namespace test
