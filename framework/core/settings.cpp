@@ -58,6 +58,7 @@ void JovSettingsData::Describe(Schema& schema) {
     schema.Optional("experimental_logic", experimental_logic);
     schema.Optional("portrait_orientation_only", portrait_orientation_only);
     schema.Optional("static_awake_initialization", static_awake_initialization);
+    schema.Optional("encryption_key", encryption_key);
     schema.Optional("resized_capture_hotkey", resized_capture_hotkey);
     schema.Optional("locking_capture_aspects", locking_capture_aspects);
     schema.Optional("passValue", passValue);

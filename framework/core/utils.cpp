@@ -1,9 +1,9 @@
 #include "framework/core/utils.h"
 
-#include <charconv>
 
 #include "engine/platform/preferences.h"
 #include "framework/core/next_frame_call.h"
+#include "framework/core/text.h"
 
 namespace Jov::Utils {
 namespace {
@@ -19,21 +19,6 @@ Ticks NowInTicks() {
     return kTicksAt1970 + std::chrono::floor<Ticks>(Time::Today().time_since_epoch());
 }
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-template <class Integer>
-std::optional<Integer> ParseInteger(std::string_view text) {
-    text = Trimmed(text);
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int> ValueOfName(const EnumTable& table, std::string_view name) {
     for (const auto& entry : table.Entries()) {
         if (EqualsIgnoringCase(entry.name, name)) return entry.value;
@@ -44,7 +29,7 @@ std::optional<int> ValueOfName(const EnumTable& table, std::string_view name) {
 }  // namespace
 
 std::optional<int> ParseEnumLoosely(const EnumTable& table, std::string_view text) {
-    if (const auto number = ParseInteger<int>(text)) return number;
+    if (const auto number = ParseNumber<int>(text)) return number;
     int combined = 0;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(',', start), text.size());
@@ -70,7 +55,7 @@ void SetCurrentTimeToPref(const std::string& prefKey) {
 }
 
 bool HasTimePassed(const std::string& prefKey, std::chrono::duration<double> delay, bool defVal) {
-    const auto stamp = ParseInteger<std::int64_t>(Preferences::GetString(prefKey));
+    const auto stamp = ParseNumber<std::int64_t>(Preferences::GetString(prefKey));
     if (!stamp) return defVal;
     const Ticks stored{*stamp & kTicksMask};
     return stored > kLastTick ? defVal : NowInTicks() - stored > delay;

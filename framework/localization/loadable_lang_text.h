@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "framework/localization/localization_text.h"
-#include "framework/scenes/loadable_object.h"
+#include "framework/scenes/loadables.h"
 #include "framework/scenes/path_info.h"
 
 namespace Jov::Localization {

@@ -11,7 +11,7 @@ using Languages::Language;
 using namespace Localization;
 
 void InitLocalization::Init() {
-    AwakeStatic::Done(typeid(InitLocalization));
+    AwakeStatic::Done();
     LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Language::None);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/localization/register.h"
 
+#include "framework/core/settings.h"
 #include "framework/localization/language_text.h"
 #include "framework/localization/localization_manager.h"
 
@@ -8,7 +9,7 @@ namespace Jov {
 void RegisterLocalization() {
 Registry::AddComponent<Localization::LanguageText>("LanguageText");
 Registry::AddComponent<Localization::LanguageTextKey>("LanguageTextKey");
-Registry::AddStartupHook(Registry::Startup::AfterFirstScene, &Localization::InitLocalization::Init);
+AwakeStatic::AddHook<&Localization::InitLocalization::Init>();
 }
 
 }  // namespace Jov

@@ -23,9 +23,9 @@ TEST(EncryptionTool, MatchesKnownCipherTextsAndRefusesOthers) {
 
     JovSettings::settings().encryption_key = "0123456789abcdef0123456789abcdef";
     const EncryptionTool tool;
-    EXPECT_EQ(tool.EncryptString("Привет, garage"), "");
-    EXPECT_EQ(tool.EncryptInt(1), "");
-    EXPECT_EQ(tool.DecryptInt(""), 1);
+    EXPECT_EQ(tool.EncryptString("Привет, garage"), "QGFh2W06g3CnBQKgN/zONiiB0lPZttydyFHilK3D3os=");
+    EXPECT_EQ(tool.EncryptInt(1), "OHvc+3j88Cypp3g6YRzhhw==");
+    EXPECT_EQ(tool.DecryptInt("OHvc+3j88Cypp3g6YRzhhw=="), 1);
     for (const std::string& bad : {std::string("not Base64!!"), std::string("===="), std::string("AAAA"), shipped.EncryptInt(1), tool.EncryptString("AA==")}) {
         EXPECT_THROW(tool.DecryptInt(bad), CipherError) << bad;
     }
