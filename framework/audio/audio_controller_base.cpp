@@ -5,10 +5,10 @@
 #include <deque>
 
 #include "engine/audio/audio.h"
-#include "framework/core/text.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/settings.h"
+#include "framework/core/text.h"
 #include "framework/core/utils.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -78,7 +78,12 @@ AudioHandler QueueOf(const ClipNames& names) {
 }
 
 PlayingSound PlayOnlyOnce(const std::string& name, StreamGroup group, float volume, bool loop) {
-    return AudioControllerBase::Play(ClipNames{name}).Group(group).Volume(volume).AllowDuplicate(false).Loop(loop).Start();
+    return AudioControllerBase::Play(ClipNames{name})
+        .Group(group)
+        .Volume(volume)
+        .AllowDuplicate(false)
+        .Loop(loop)
+        .Start();
 }
 
 void SetVolumeOfGroups(bool music_like, float volume, bool save_prefs) {

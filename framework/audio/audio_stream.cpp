@@ -226,8 +226,10 @@ void AudioStream::SetLoops(int repetitions) {
         sound_stop_monitor.Stop();
     } else {
         if (repetitions >= 2) {
-            LogClip("Set repetitions not supported for started single play. "
-                    "Try set number of repetitions before Start playback.", true);
+            LogClip(
+                "Set repetitions not supported for started single play. "
+                "Try set number of repetitions before Start playback.",
+                true);
         }
         StartSoundStopMonitor();
     }

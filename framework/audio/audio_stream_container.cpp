@@ -88,8 +88,10 @@ void AudioStreamContainer::OnPrepareNewSound() {
             continue;
         }
         AudioControllerBase::LogMessage(
-            fmt::format("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
-                        Name(), stream->GetClipName()), true);
+            fmt::format(
+                "[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
+                Name(), stream->GetClipName()),
+            true);
     }
 }
 

@@ -22,12 +22,14 @@ struct PlayingSound::Link {
 constinit const PlayingSound PlayingSound::Empty;
 
 PlayingSound::PlayingSound(AudioStream& stream) {
-    if (stream.IsPlaying()) link_ = std::make_shared<Link>(Link{stream.weak_from_this(), stream.SoundNumber()});
+    if (stream.IsPlaying())
+        link_ = std::make_shared<Link>(Link{stream.weak_from_this(), stream.SoundNumber()});
 }
 
 AudioStream* PlayingSound::Stream() const {
     const auto stream = link_ ? link_->stream.lock() : nullptr;
-    return stream && stream->IsPlaying() && stream->SoundNumber() == link_->sound_number ? stream.get() : nullptr;
+    return stream && stream->IsPlaying() && stream->SoundNumber() == link_->sound_number ? stream.get()
+                                                                                         : nullptr;
 }
 
 AudioStream* PlayingSound::StreamOrWarn() const {

@@ -6,8 +6,8 @@
 namespace Jov {
 
 void RegisterSound() {
-Registry::AddComponent<Audio::AudioToggle>("AudioToggle");
-Registry::AddComponent<ButtonClickSound>("ButtonClickSound");
+    Registry::AddComponent<Audio::AudioToggle>("AudioToggle");
+    Registry::AddComponent<ButtonClickSound>("ButtonClickSound");
 }
 
 }  // namespace Jov

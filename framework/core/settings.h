@@ -58,7 +58,7 @@ struct JovSettingsData {
     bool locking_capture_aspects = false;
 
     std::string passValue = "8315";  // the hidden window's access code: never log or show it
-    std::string encryption_key;  // EncryptionTool's: 32 printable ASCII characters
+    std::string encryption_key;      // EncryptionTool's: 32 printable ASCII characters
 };
 
 // The digits of a version text as one number: "1.2.3" is 123. 1 if there are none, or too many.

@@ -1,6 +1,5 @@
 #include "framework/core/utils.h"
 
-
 #include "engine/platform/preferences.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/text.h"

@@ -84,7 +84,8 @@ Language DetectLanguage(bool checkAvailable) {
 }
 
 bool IsMuslim() {
-    constexpr std::array kNames = {"Arabic", "Albanian", "Bengali", "Indonesian", "Kyrgyz", "Kazakh", "Sinhala", "Turkish"};
+    constexpr std::array kNames = {"Arabic", "Albanian", "Bengali", "Indonesian",
+                                   "Kyrgyz", "Kazakh",   "Sinhala", "Turkish"};
     return std::find(kNames.begin(), kNames.end(), GetOSLanguage()) != kNames.end();
 }
 

@@ -12,7 +12,8 @@ namespace Jov::Localization {
 namespace fs = std::filesystem;
 using LocalizationManager::FileExtension;
 
-LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat table_format, LoadResult on_done, Languages::Language lang)
+LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat table_format, LoadResult on_done,
+                                   Languages::Language lang)
     : LoadableObject(path.PathResource(lang, true, false)) {
     if (table_format == TextFormat::none || table_format == TextFormat::Obsolete) {
         Log::Error("LoadableLangText: are not supported text format " + NameOf(table_format));
@@ -49,7 +50,8 @@ Routine LoadableLangText::Download(fs::path cachedPath) {
     co_await Wait::NextFrame();
 
     if (!delivered) co_return;
-    Utils::Try("LoadableLangText: Write cache error:", [&] { Files::WriteAtomically(cachedPath, response.body); });
+    Utils::Try("LoadableLangText: Write cache error:",
+               [&] { Files::WriteAtomically(cachedPath, response.body); });
 }
 
 // Calls back, but only if the text is a table.

@@ -17,7 +17,8 @@ public:
     using LoadResult = Callback<const LocalizationText*, bool, Languages::Language>;
 
     // `none` and CSV are refused with an error: such a loadable never calls back.
-    LoadableLangText(const PathInfo& path, TextFormat table_format, LoadResult on_done, Languages::Language lang);
+    LoadableLangText(const PathInfo& path, TextFormat table_format, LoadResult on_done,
+                     Languages::Language lang);
 
     float progress() const override;
     // Empty when the cache folder cannot be made.

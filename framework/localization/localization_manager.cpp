@@ -114,7 +114,9 @@ std::string FileExtension(TextFormat format) {
 void InitLanguageText(Language lang) {
     if (!AreTablesOn() || (loaded_text && loaded_text->loaded_lang == lang)) return;
     const auto& settings = JovSettings::settings();
-    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang)->LoadOnZeroScene();
+    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
+                                       &ResultLoadTextHandler, lang)
+        ->LoadOnZeroScene();
 }
 
 }  // namespace LocalizationManager

@@ -7,9 +7,9 @@
 namespace Jov {
 
 void RegisterLocalization() {
-Registry::AddComponent<Localization::LanguageText>("LanguageText");
-Registry::AddComponent<Localization::LanguageTextKey>("LanguageTextKey");
-AwakeStatic::AddHook<&Localization::InitLocalization::Init>();
+    Registry::AddComponent<Localization::LanguageText>("LanguageText");
+    Registry::AddComponent<Localization::LanguageTextKey>("LanguageTextKey");
+    AwakeStatic::AddHook<&Localization::InitLocalization::Init>();
 }
 
 }  // namespace Jov

@@ -61,12 +61,14 @@ void CallNative(const std::string& nameMethod, const BridgedClass::Arguments& ar
     if (IsAndroid()) CallNativeForText(nameMethod, args);
 }
 
-std::optional<std::string> CallNativeForText(const std::string& nameMethod, const BridgedClass::Arguments& args) {
+std::optional<std::string> CallNativeForText(const std::string& nameMethod,
+                                             const BridgedClass::Arguments& args) {
     try {
         const auto plugin = valid_class && IsAndroid() ? FindPlugin() : std::nullopt;
         if (plugin) return plugin->Call(nameMethod, args);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("NativeNotifications: Exeption in method {} with {} args\n", nameMethod, args.size()));
+        Log::Error(fmt::format("NativeNotifications: Exeption in method {} with {} args\n", nameMethod,
+                               args.size()));
         LogEscapedException(error);
     }
     valid_class = false;
@@ -110,7 +112,8 @@ void Builder::Build() {
         Preferences::SetInt(kObsoleteCancelledKey, 1);
         CancelObsoleteNotifications();
     }
-    if (targetTime == 0) return Log::Error("NativeNotifications: Unable to build a notification without target time.");
+    if (targetTime == 0)
+        return Log::Error("NativeNotifications: Unable to build a notification without target time.");
     DrawMissingId();
     CallNative("initNotification", {GetActivity(), ToJson(*this)});
     if (Device::Facts().is_development_build) Log::Info(Summary(*this));

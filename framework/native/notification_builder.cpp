@@ -44,10 +44,12 @@ void Schedule(Builder& authored, const Text& text) {
 
 void NotificationBuilder::OnCreate() {
     if (!awakeBuild || Device::Facts().platform != Platform::Android) return;
-    auto build = [self = Handle<NotificationBuilder>(this), authored = info, text = SelectText(Device::Facts().language)]() mutable {
+    auto build = [self = Handle<NotificationBuilder>(this), authored = info,
+                  text = SelectText(Device::Facts().language)]() mutable {
         self ? self->Build() : Schedule(authored, text);
     };
-    DelayedCallHandler::Invoke({kNoOwner, build}, kBuildDelaySeconds, /*realtime=*/false, /*undestroyable=*/true);
+    DelayedCallHandler::Invoke({kNoOwner, build}, kBuildDelaySeconds, /*realtime=*/false,
+                               /*undestroyable=*/true);
 }
 
 void NotificationBuilder::Build() {

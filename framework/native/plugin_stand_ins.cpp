@@ -6,7 +6,8 @@
 namespace Jov {
 namespace {
 
-BridgedClass::Result AnswerForNotifications(const std::string& method, const BridgedClass::Arguments& arguments) {
+BridgedClass::Result AnswerForNotifications(const std::string& method,
+                                            const BridgedClass::Arguments& arguments) {
     static std::string saved;
     if (method == "initNotification") saved += std::get<std::string>(arguments.at(1)) + "\n";
     if (method == "getAllSavedNotificationsString") return saved;

@@ -6,8 +6,8 @@
 namespace Jov {
 
 void RegisterNative() {
-Registry::AddComponent<NotificationBuilder>("NotificationBuilder");
-AddPluginStandIns();
+    Registry::AddComponent<NotificationBuilder>("NotificationBuilder");
+    AddPluginStandIns();
 }
 
 }  // namespace Jov

@@ -30,7 +30,8 @@ std::string FromBase64(std::string text) {
     const std::size_t padding = text.size() - std::min(text.find('='), text.size());
     const bool well_formed = text.size() % 4 == 0 && padding <= 2 && (padding == 0 || text.back() == '=');
     std::string bytes(text.size(), '\0');
-    const int length = well_formed ? EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size())) : -1;
+    const int length =
+        well_formed ? EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size())) : -1;
     if (length < 0) throw CipherError("The text is not Base64.");
     bytes.resize(length - padding);
     return bytes;
@@ -38,12 +39,15 @@ std::string FromBase64(std::string text) {
 
 std::string RunCipher(Direction direction, std::string key, std::string input) {
     if (key.empty()) throw CipherError("The cipher has been released.");
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 &EVP_CIPHER_CTX_free);
     std::string output(input.size() + kBlockLength, '\0');
     int body = 0;
     int tail = 0;
     const bool worked =
-        cipher && EVP_CipherInit_ex(cipher.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr, static_cast<int>(direction)) &&
+        cipher &&
+        EVP_CipherInit_ex(cipher.get(), EVP_aes_256_ecb(), nullptr, Bytes(key), nullptr,
+                          static_cast<int>(direction)) &&
         EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail);
     if (!worked) throw CipherError("The cipher text has the wrong length or was made with another key.");
@@ -54,7 +58,8 @@ std::string RunCipher(Direction direction, std::string key, std::string input) {
 }  // namespace
 
 EncryptionTool::EncryptionTool() : key_(JovSettings::settings().encryption_key) {
-    const bool printable = std::ranges::all_of(key_, [](char letter) { return letter >= ' ' && letter <= '~'; });
+    const bool printable =
+        std::ranges::all_of(key_, [](char letter) { return letter >= ' ' && letter <= '~'; });
     if (key_.size() != kKeyLength || !printable) {
         throw ArgumentException("The key must be 32 printable ASCII characters.", "encryption_key");
     }

@@ -25,7 +25,9 @@ void SaveShot(const std::string& name, int scale) {
 
 }  // namespace
 
-std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(const KeyCode& resizedCapture, const KeyCode& notResizedCapture, bool lockingAspects) {
+std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(const KeyCode& resizedCapture,
+                                                           const KeyCode& notResizedCapture,
+                                                           bool lockingAspects) {
     const std::shared_ptr<ScreenShootTaker> taker(new ScreenShootTaker);
     taker->lockingAspects = lockingAspects;
     if (notResizedCapture.empty()) return taker;

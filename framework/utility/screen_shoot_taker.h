@@ -12,15 +12,16 @@ namespace Jov::Utility {
 class ScreenShootTaker final : public Tracked, public std::enable_shared_from_this<ScreenShootTaker> {
 public:
     // Without a key for the plain capture, neither key is watched.
-    static std::shared_ptr<ScreenShootTaker> Create(const KeyCode& resizedCapture, const KeyCode& notResizedCapture,
-                                                    bool lockingAspects);
+    static std::shared_ptr<ScreenShootTaker> Create(const KeyCode& resizedCapture,
+                                                    const KeyCode& notResizedCapture, bool lockingAspects);
 
     // The fourth letter of the name is the Cyrillic Ka.
     void AddКesolution(ScreenResolution resolution) { resolutions.push_back(resolution); }
     void TakeScreenShot(const KeyCode& key);
     void TakeDefaultScreenShot(const KeyCode& key);
 
-    std::vector<ScreenResolution> resolutions = {{1280, 720, 1}, {1104, 621, 2}, {1366, 1024, 2}, {1344, 621, 2}};
+    std::vector<ScreenResolution> resolutions = {
+        {1280, 720, 1}, {1104, 621, 2}, {1366, 1024, 2}, {1344, 621, 2}};
     Callback<bool> OnScreenShutter;  // true before a series, false after it
     bool lockingAspects = false;     // skip sizes of another shape than the screen's
 

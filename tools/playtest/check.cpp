@@ -2,9 +2,9 @@
 #include "engine/scene/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
+#include "framework/core/utils.h"
 #include "framework/localization/languages.h"
 #include "framework/localization/localization_storage.h"
-#include "framework/core/utils.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {
@@ -28,7 +28,8 @@ void CheckVoiceLines() {
     for (const Language lang : Languages::available_languages()) {
         const auto spoken = VoiceLineNames(lang);
         for (const std::string& line : all_lines) {
-            if (!spoken.contains(line)) Log::Error(fmt::format("{} lacks the voice line \"{}\"", NameOf(lang), line));
+            if (!spoken.contains(line))
+                Log::Error(fmt::format("{} lacks the voice line \"{}\"", NameOf(lang), line));
         }
     }
 }

@@ -66,7 +66,8 @@ TEST_F(Sounds, StopListenersComeFirstAndOnlyTheNaturalEndCompletes) {
 
 TEST_F(Sounds, AHandleNeverReachesTheNextSoundOnItsStream) {
     PlayingSound next;
-    const auto first = Sound::PlaySound("one").OnComplete({kNoOwner, [&] { next = Sound::PlaySound("two"); }});
+    const auto first =
+        Sound::PlaySound("one").OnComplete({kNoOwner, [&] { next = Sound::PlaySound("two"); }});
     SecondsToEnd(first);
     EXPECT_EQ(Source("FX").Clip()->Name(), "two");
 
@@ -84,10 +85,11 @@ TEST_F(Sounds, WhatCannotPlayIsLoggedOnceAndKeepsNobodyWaiting) {
     Sound::Play({"one"}).Group(7).Start();
     RunFrames();
     EXPECT_THAT(notes, ElementsAre("done"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("LocalizationManager: Sound [absent] not found!", HasSubstr("[||1] not found!"),
-                                          "Audio ► No sound was found for a queue! Sound Names: ||1, ||2",
-                                          "Audio ► ArgumentNull - Audio clip names can not be empty!",
-                                          HasSubstr("Audio Groups are not initialized!")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("LocalizationManager: Sound [absent] not found!", HasSubstr("[||1] not found!"),
+                            "Audio ► No sound was found for a queue! Sound Names: ||1, ||2",
+                            "Audio ► ArgumentNull - Audio clip names can not be empty!",
+                            HasSubstr("Audio Groups are not initialized!")));
 }
 
 TEST_F(Sounds, AQueueKeepsItsPausesAndRepeats) {
@@ -109,7 +111,8 @@ TEST_F(Sounds, LoopingCanBeSwitchedAfterTheStart) {
     const auto sound = Sound::PlaySound("one").Loop(true);
     RunSeconds(3.5f);
     sound.Loops(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[FX] AudioSources [one] Set repetitions not supported")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("[FX] AudioSources [one] Set repetitions not supported")));
     EXPECT_NEAR(SecondsToEnd(sound), 0.5, kAFewFrames);
 }
 
@@ -142,7 +145,8 @@ TEST_F(Sounds, MusicIsReusedOrReplacedUnlessSomebodyAwaitsItsEnd) {
     EXPECT_FALSE(first.IsPlaying());
     Sound::PlayMusic("one");
     EXPECT_TRUE(second.IsPlaying());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[MUSIC] Sound two cannot be stopped due to SOLO playback")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("[MUSIC] Sound two cannot be stopped due to SOLO playback")));
 }
 
 TEST_F(Sounds, ACallersSourceIsNeverPooledAndMayDieWhilePlaying) {
@@ -191,7 +195,8 @@ TEST_F(Sounds, VolumesAndMutesStartAsStoredAndAreStoredOnlyOnRequest) {
     Preferences::SetFloat("jovgroupvolumeId 3", 0.25f);
     Preferences::SetInt("jovgroupmutedFX", 2);
     Preferences::SetInt("jovgroupmutedMUSIC", 1);
-    ADS::Core::AdsInterop::OnMuteSoundsChanged() += {kNoOwner, [&](bool mute) { notes.push_back(mute ? "muted" : "loud"); }};
+    ADS::Core::AdsInterop::OnMuteSoundsChanged() +=
+        {kNoOwner, [&](bool mute) { notes.push_back(mute ? "muted" : "loud"); }};
 
     Sound::PlayMusic("one");
     EXPECT_TRUE(Source("MUSIC").mute);

@@ -53,7 +53,8 @@ TEST(Languages, AChangeSwapsVoiceAndTextsAndIsRemembered) {
     Languages::SetLanguage(English);
     Languages::SetLanguageByName("russian");
     Languages::SetLanguage(French);
-    EXPECT_THAT(TakeErrors(), ElementsAre("LocalizationManager: Language are not available for project French"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("LocalizationManager: Language are not available for project French"));
     Languages::SetLanguage(Languages::GetNextLanguage());
 
     EXPECT_EQ(changes, 1);
@@ -76,7 +77,8 @@ TEST(Languages, EarlyAndDoubledRequestsAreErrors) {
     using namespace LocalizationManager;
     EXPECT_EQ(GetSound("n-2"), nullptr);
     EXPECT_EQ(GetString("play_btn", "Go"), "Go");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("get the AudioClip [n-2] early. Resources"), HasSubstr("get the string [play_btn] early.")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("get the AudioClip [n-2] early. Resources"),
+                                          HasSubstr("get the string [play_btn] early.")));
 
     Localization::InitLocalization::Init();
     const SoundClip* spoken = GetSound("n-2");
@@ -85,7 +87,8 @@ TEST(Languages, EarlyAndDoubledRequestsAreErrors) {
     EXPECT_EQ(GetSound("n-2"), spoken);
     EXPECT_EQ(GetString("Play_btn"), "####");
     EXPECT_EQ(GetString("absent", ""), "####");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't add sound [N-2]"), "LocalizationManager: Text with key 'absent'  does not exist ."));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't add sound [N-2]"),
+                                          "LocalizationManager: Text with key 'absent'  does not exist ."));
 }
 
 TEST(Languages, TheShippedTablesHoldTheSameKeys) {

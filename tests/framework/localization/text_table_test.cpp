@@ -29,10 +29,13 @@ TEST(TextTable, ReadsEachFormatAndRefusesWhatIsNoTable) {
         {JsonSingleRoot, "{}"},
         {JsonSingleRoot, R"({"data":[3]})"},
         {JsonSingleRoot, std::string(200'000, '[')},
-        {XmlSingleRoot, R"(<LocalizationText><data><String key="a" text="Да &amp; нет"/></data></LocalizationText>)", Entries{{"a", "Да & нет"}}},
+        {XmlSingleRoot,
+         R"(<LocalizationText><data><String key="a" text="Да &amp; нет"/></data></LocalizationText>)",
+         Entries{{"a", "Да & нет"}}},
         {XmlSeveralRoot, "<LocalizationText/>"},
         {XmlSingleRoot, "<LocalizationText><data>"},
-        {Obsolete, "Keys,English,Russian\r\n a ,x,\"One, t\\wo\"\n\r,skipped,line\rb,x,007\nc,x,1.50\n", Entries{{"a", "One, two"}, {"b", "7"}, {"c", "1.5"}}},
+        {Obsolete, "Keys,English,Russian\r\n a ,x,\"One, t\\wo\"\n\r,skipped,line\rb,x,007\nc,x,1.50\n",
+         Entries{{"a", "One, two"}, {"b", "7"}, {"c", "1.5"}}},
         {Obsolete, "Keys,English,Russian\na,x,y\nb,x"},
         {Obsolete, "Keys,Russian"},
         {none, kTable},
@@ -46,8 +49,11 @@ TEST(TextTable, ReadsEachFormatAndRefusesWhatIsNoTable) {
 // Loads the English table from `root` and tells what the callback heard.
 std::string LoadTitle(const std::string& root, TextFormat format = JsonSingleRoot) {
     std::string heard;
-    const auto on_done = [&](const LocalizationText* table, bool loaded, Language) { heard += loaded ? table->Get("title", "") : "failed"; };
-    const auto loadable = std::make_shared<LoadableLangText>(PathInfo(root, ""), format, LoadableLangText::LoadResult(kNoOwner, on_done), Language::English);
+    const auto on_done = [&](const LocalizationText* table, bool loaded, Language) {
+        heard += loaded ? table->Get("title", "") : "failed";
+    };
+    const auto loadable = std::make_shared<LoadableLangText>(
+        PathInfo(root, ""), format, LoadableLangText::LoadResult(kNoOwner, on_done), Language::English);
     loadable->LoadAsync();
     EXPECT_TRUE(RunUntil([&] { return loadable->isDone(); }));
     return heard;
@@ -79,7 +85,8 @@ TEST_F(Download, HappensOncePerVersionUnlessTheCachedCopyIsDamaged) {
 TEST_F(Download, ABadAnswerFailsAndIsNotCached) {
     Web::Settings().max_bytes = 100'000;
     const LoopbackServer::Answer answers[] = {
-        {""}, {kTable.substr(0, 30)}, {"{}"}, {kTable, 500}, {kTable, 200, Manner::Truncated}, {kTable, 200, Manner::Endless}};
+        {""},          {kTable.substr(0, 30)},           {"{}"},
+        {kTable, 500}, {kTable, 200, Manner::Truncated}, {kTable, 200, Manner::Endless}};
     for (const auto& answer : answers) {
         server.Serve("/english.json", answer);
         EXPECT_EQ(LoadTitle(server.Url("/")), "failed");
@@ -93,7 +100,8 @@ TEST_F(Download, NeverUsesPlainHttpNorAFileOutsideTheCache) {
     EXPECT_EQ(LoadTitle(plain.Url("/")), "failed");
     EXPECT_THAT(plain.Requests(), testing::IsEmpty());
 
-    for (const char* url : {"https://a/..", "https://a/../../b", "https://a/..\\..\\b", "https://a/b?c=/", "https://a/%2e%2e%2fb"}) {
+    for (const char* url : {"https://a/..", "https://a/../../b", "https://a/..\\..\\b", "https://a/b?c=/",
+                            "https://a/%2e%2e%2fb"}) {
         EXPECT_EQ(LoadableLangText::GetCachePath(url).lexically_normal().parent_path(), cache) << url;
     }
 }
@@ -103,8 +111,10 @@ TEST_F(Download, ServesWithoutACacheAndRefusesCsv) {
     server.Serve("/english.json", {kTable});
     EXPECT_EQ(LoadTitle(server.Url("/")), "First");
     EXPECT_EQ(LoadTitle("LanguageText/Text", Obsolete), "");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("LoadableLangText "), testing::StartsWith("LoadableLangText: Write cache error:"),
-                                          "LoadableLangText: are not supported text format Obsolete"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::StartsWith("LoadableLangText "),
+                                     testing::StartsWith("LoadableLangText: Write cache error:"),
+                                     "LoadableLangText: are not supported text format Obsolete"));
 }
 
 }  // namespace

@@ -35,21 +35,26 @@ TEST_F(Phone, VibratesOnlyOnAndroidAndWhileSwitchedOn) {
     Vibration::Vibrate(30);
 
     EXPECT_THAT(durations, ElementsAre(20));
-    EXPECT_THAT(Traced("call", "name"), ElementsAre(EndsWith("Devazorez.Vibrate"), EndsWith("Devazorez.Stop")));
+    EXPECT_THAT(Traced("call", "name"),
+                ElementsAre(EndsWith("Devazorez.Vibrate"), EndsWith("Devazorez.Stop")));
     EXPECT_EQ(Preferences::GetInt("vibroEnabled"), 1);
 }
 
 TEST_F(Phone, AMissingOrFailingPluginIsLoggedOnceAndLeftAlone) {
     BridgedClass::RemoveStandIn(Vibration::kPluginClass);
-    BridgedClass::AddStandIn(NativeNotifications::kPluginClass, [](auto&, auto&) -> BridgedClass::Result { throw BridgeError("broken"); });
+    BridgedClass::AddStandIn(NativeNotifications::kPluginClass,
+                             [](auto&, auto&) -> BridgedClass::Result { throw BridgeError("broken"); });
     for (int attempt = 0; attempt < 2; ++attempt) {
         Vibration::Vibrate(20);
         Vibration::SetEnabled(true);
         EXPECT_EQ(NativeNotifications::GetAllNotifications(), std::nullopt);
     }
     EXPECT_FALSE(Vibration::IsEnabled());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Devazorez class not found!\n"),
-                                          "NativeNotifications: Exeption in method getAllSavedNotificationsString with 1 args\n", HasSubstr("broken")));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(HasSubstr("Devazorez class not found!\n"),
+                    "NativeNotifications: Exeption in method getAllSavedNotificationsString with 1 args\n",
+                    HasSubstr("broken")));
 }
 
 TEST_F(Phone, ANotificationReachesThePluginAsJsonOnceItHasATime) {
@@ -60,11 +65,14 @@ TEST_F(Phone, ANotificationReachesThePluginAsJsonOnceItHasATime) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("without target time")));
     notification.DelaySeconds(60).Build();
 
-    EXPECT_THAT(Traced("call", "name"), ElementsAre(EndsWith(".cancelObsoleteNotifications"), EndsWith(".initNotification")));
-    EXPECT_EQ(NativeNotifications::GetAllNotifications(),
-              R"({"id":7,"title":"\"Hi\"","message":"","targetTime":1768478460000,"repeatRate":0,"intentInfo":"",)"
-              R"("sound":1,"visibleIcon":1,"url":"","backgroundName":"jov_style_1",)"
-              R"("smallIconName":"ic_notify_small_gamepad","styleName":"jov_notification_default"})" "\n");
+    EXPECT_THAT(Traced("call", "name"),
+                ElementsAre(EndsWith(".cancelObsoleteNotifications"), EndsWith(".initNotification")));
+    EXPECT_EQ(
+        NativeNotifications::GetAllNotifications(),
+        R"({"id":7,"title":"\"Hi\"","message":"","targetTime":1768478460000,"repeatRate":0,"intentInfo":"",)"
+        R"("sound":1,"visibleIcon":1,"url":"","backgroundName":"jov_style_1",)"
+        R"("smallIconName":"ic_notify_small_gamepad","styleName":"jov_notification_default"})"
+        "\n");
 }
 
 TEST_F(Phone, AReminderIsForTomorrowMorningHoweverOftenItIsBuiltAndOutlivesItsScene) {

@@ -26,7 +26,8 @@ TEST(EncryptionTool, MatchesKnownCipherTextsAndRefusesOthers) {
     EXPECT_EQ(tool.EncryptString("Привет, garage"), "QGFh2W06g3CnBQKgN/zONiiB0lPZttydyFHilK3D3os=");
     EXPECT_EQ(tool.EncryptInt(1), "OHvc+3j88Cypp3g6YRzhhw==");
     EXPECT_EQ(tool.DecryptInt("OHvc+3j88Cypp3g6YRzhhw=="), 1);
-    for (const std::string& bad : {std::string("not Base64!!"), std::string("===="), std::string("AAAA"), shipped.EncryptInt(1), tool.EncryptString("AA==")}) {
+    for (const std::string& bad : {std::string("not Base64!!"), std::string("===="), std::string("AAAA"),
+                                   shipped.EncryptInt(1), tool.EncryptString("AA==")}) {
         EXPECT_THROW(tool.DecryptInt(bad), CipherError) << bad;
     }
     JovSettings::settings().encryption_key = "short";
@@ -92,7 +93,8 @@ TEST(ScreenShootTaker, SavesTheSizesOfTheScreensShapeAndPutsTheScreenBack) {
 
     std::vector<std::string> files;
     for (const auto& file : std::filesystem::directory_iterator(".")) files.push_back(file.path());
-    EXPECT_THAT(files, testing::UnorderedElementsAre(EndsWith("(320x180).png"), EndsWith("(64x36).png"), EndsWith("(1280x720).png")));
+    EXPECT_THAT(files, testing::UnorderedElementsAre(EndsWith("(320x180).png"), EndsWith("(64x36).png"),
+                                                     EndsWith("(1280x720).png")));
 }
 
 }  // namespace
