@@ -2,11 +2,13 @@
 
 #include "engine/loop/loop.h"
 #include "game/core/register.h"
+#include "game/tutorial/register.h"
 
 namespace game {
 
 void RegisterGame() {
     RegisterCore();
+    RegisterTutorial();
 }
 
 void Launch(const std::string& first_scene) {

@@ -38,7 +38,8 @@ bool PointerReleased();  // in this frame
 int FingerCount();       // all fingers on the screen
 
 // Keys go by the names of InputEvent::text. A phone's back button is "escape".
-bool KeyPressed(std::string_view name);  // in this frame
+inline constexpr const char* kRightMouseButton = "right mouse button";  // counts as a key
+bool KeyPressed(std::string_view name);                                 // in this frame
 bool KeyHeld(std::string_view name);
 bool KeyReleased(std::string_view name);  // in this frame
 const std::string& TypedText();           // in this frame

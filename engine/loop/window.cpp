@@ -166,6 +166,8 @@ void Window::React(const SDL_Event& event) {
             if (!event.key.repeat) Input::Queue(InputEvent::KeyDown(KeyName(event.key.keysym.sym)));
             return;
         case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                Input::Queue(InputEvent::KeyDown(Input::kRightMouseButton));
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return Input::Queue(
                 InputEvent::FingerDown(ToScreen({event.button.x, event.button.y}), kMouseFinger));
@@ -174,6 +176,8 @@ void Window::React(const SDL_Event& event) {
             return Input::Queue(
                 InputEvent::FingerMove(ToScreen({event.motion.x, event.motion.y}), kMouseFinger));
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                Input::Queue(InputEvent::KeyUp(Input::kRightMouseButton));
             if (event.button.button == SDL_BUTTON_LEFT) Input::Queue(InputEvent::FingerUp(kMouseFinger));
             return;
     }
