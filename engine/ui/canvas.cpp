@@ -99,6 +99,7 @@ void Canvas::Fit() {
         if (!Owner().Get<UiRect>() && !Owner().Get<Graphic>()) UiRect::Of(Owner()).Stretch();
         return;
     }
+    if (space == Space::world) return;
     const Vec2 size = Screen::Size() / PixelsPerUnit();
     const Rect view = Bounds();
     const Vec2 inherited = Owner().Parent() ? Owner().Parent()->Scale() : Vec2(1);

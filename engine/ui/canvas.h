@@ -13,7 +13,8 @@ class Graphic;
 // part of the tree another order.
 class Canvas final : public Renderer {
 public:
-    NESTED_ENUM(Space, overlay, camera);
+    // `world`: it stays where the scene puts it, like a sprite.
+    NESTED_ENUM(Space, overlay, camera, world);
     // What of the reference size is always seen. `expand`: all of it. `pixels`: a unit is a pixel.
     NESTED_ENUM(Scaling, height, width, expand, pixels);
 
