@@ -30,14 +30,24 @@ public:
             value.kind_ = Value::Kind::Map;
             for (const auto& member : node) {
                 Value key = Convert(member.first);
+                if (key.Text() == kMergeKey) continue;
                 if (value.Find(key.Text())) key.Fail("'" + key.Text() + "' is given twice");
                 value.members_.push_back({std::move(key), Convert(member.second)});
             }
+            if (const YAML::Node shared = node[kMergeKey]) AddMissing(value, Convert(shared));
         }
         return value;
     }
 
 private:
+    static constexpr const char* kMergeKey = "<<";
+
+    static void AddMissing(Value& map, const Value& shared) {
+        for (const Value::Member& member : shared.Members()) {
+            if (!map.Find(member.key.Text())) map.members_.push_back(member);
+        }
+    }
+
     std::shared_ptr<const std::string> file_;
 };
 
