@@ -11,7 +11,6 @@
 namespace game {
 
 void RegisterCore() {
-
     Registry::AddComponent<CarInfo>("CarInfo");
     Registry::AddComponent<ColorsInfo>("ColorsInfo");
     Registry::AddComponent<TypeCar>("TypeCar");
