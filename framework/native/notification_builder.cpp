@@ -24,7 +24,7 @@ Time::Date AfterNextMidnight(std::int64_t minutes) {
     return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
-// `authored` keeps its minutes, so that it can be scheduled again; it only gains an id.
+// `authored` keeps its minutes, so that it can be scheduled again.
 void Schedule(Builder& authored, const Text& text) {
     const bool repeats = authored.repeatRate != 0;
     if (repeats) authored.DrawMissingId();
@@ -33,9 +33,9 @@ void Schedule(Builder& authored, const Text& text) {
     if (!text) return Log::Error("NotificationBuilder: localized text for not found.");
     if (repeats) Preferences::SetString(scheduled_key, "1");
 
+    authored.title = text->title;
+    authored.message = text->message;
     Builder notification = authored;
-    notification.title = text->title;
-    notification.message = text->message;
     notification.TargetTime(AfterNextMidnight(authored.targetTime)).Build();
     authored.id = notification.id;
 }

@@ -219,6 +219,23 @@ TEST_F(Sounds, VolumesAndMutesStartAsStoredAndAreStoredOnlyOnRequest) {
     EXPECT_FALSE(Preferences::Has("jovgroupvolumeFX"));
 }
 
+TEST_F(Sounds, EachSavedSettingIsOnDiskAFrameLater) {
+    const TemporaryFolder folder;
+    const std::pair<const char*, void (*)()> changes[] = {
+        {"jovgroupvolumeMUSIC", [] { Sound::SetMusicVolume(0.5f, true); }},
+        {"jovgroupmutedMUSIC", [] { Sound::EnableMusic(false); }},
+        {"vibroEnabled", [] { Vibration::SetEnabled(false, true); }},
+        {"CurrentLanguage", [] { LocalizationManager::SetLanguage(Languages::Language::Russian); }},
+    };
+    Preferences::Open(folder.Path());
+    for (const auto& [key, change] : changes) {
+        change();
+        RunFrames();
+        Preferences::Open(folder.Path());
+        EXPECT_TRUE(Preferences::Has(key)) << key;
+    }
+}
+
 TEST_F(Sounds, TogglesShowAndChangeWhatIsMuted) {
     Sound::Mute(true);
     Build(R"(
