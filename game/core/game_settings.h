@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "framework/core/safe_event.h"
 #include "framework/localization/language.h"
 #include "framework/scenes/scenes.h"
 #include "game/game.h"
@@ -81,9 +82,9 @@ public:
     static void SetCurrentLang(int lang);
     static void SaveSettings();
 
-    static Event<float>& OnSoundsVolumeChanged();
-    static Event<float>& OnMusicVolumeChanged();
-    static Event<bool>& OnVibroEnabled();
+    static Jov::Multicast<float>& OnSoundsVolumeChanged();
+    static Jov::Multicast<float>& OnMusicVolumeChanged();
+    static Jov::Multicast<bool>& OnVibroEnabled();
     static Event<bool>& OnSoundsEnabled();  // never raised
     static Event<bool>& OnMusicEnabled() { return OnSoundsEnabled(); }
 

@@ -77,15 +77,15 @@ void GameSettings::SaveSettings() {
     Preferences::Save();
 }
 
-Event<float>& GameSettings::OnSoundsVolumeChanged() {
+Jov::Multicast<float>& GameSettings::OnSoundsVolumeChanged() {
     return Effects().OnGroupVolumeChanged;
 }
 
-Event<float>& GameSettings::OnMusicVolumeChanged() {
+Jov::Multicast<float>& GameSettings::OnMusicVolumeChanged() {
     return Music().OnGroupVolumeChanged;
 }
 
-Event<bool>& GameSettings::OnVibroEnabled() {
+Jov::Multicast<bool>& GameSettings::OnVibroEnabled() {
     return Jov::Vibration::OnVibroEnabled();
 }
 
