@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/loop/loop.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "game/core/register.h"
 #include "game/tutorial/register.h"
 
@@ -12,7 +13,8 @@ void RegisterGame() {
 }
 
 void Launch(const std::string& first_scene) {
-    Boot(first_scene.empty() ? "InitScene" : first_scene);
+    if (!first_scene.empty()) Jov::JovSettings::ReplaceFirstScene(first_scene);
+    Boot(Jov::SceneManagement::SceneLoaderBase::zero_scene);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ private:
     virtual std::string Translate(const std::string& shown) = 0;
 };
 
-class LanguageTextKey final : public TranslatedText {
+class LanguageTextKey : public TranslatedText {
 public:
     void Describe(Schema& schema) override;
 

@@ -1,5 +1,6 @@
 #include "framework/scenes/register.h"
 
+#include "framework/scenes/linker.h"
 #include "framework/scenes/loading_widgets.h"
 #include "framework/scenes/navigation.h"
 #include "framework/scenes/safe_area.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
     Registry::AddComponent<ExternalLinkComponent>("ExternalLinkComponent");
     Registry::AddComponent<OpenPolicyURL>("OpenPolicyURL");
     Registry::AddComponent<OpenURL>("OpenURL");
+    Linker::RegisterComponents();
 
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     AwakeStatic::AddHook<&SceneLoaderBase::StaticAwake>();

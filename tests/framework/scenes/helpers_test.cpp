@@ -1,0 +1,68 @@
+#include "framework/core/settings.h"
+#include "framework/scenes/loadables.h"
+#include "framework/scenes/network_wait.h"
+#include "framework/scenes/safe_area.h"
+#include "framework/ui/warning_panel.h"
+#include "tests/support/support.h"
+
+namespace Jov {
+namespace {
+
+using namespace test;
+using Languages::Language;
+
+TEST(Loadables, WriteSizesInTheUnitOfTheTotal) {
+    EXPECT_EQ(LoadableObject::BytesToString(0, 0), "0/0 b");
+    EXPECT_EQ(LoadableObject::BytesToString(512, 1000), "512/1000 b");
+    EXPECT_EQ(LoadableObject::BytesToString(1536, 4096), "1.5/4 Kb");
+    EXPECT_EQ(LoadableObject::BytesToString(128 << 10, 3328 << 10), "0.12/3.25 Mb");
+}
+
+TEST(PathInfo, BuildsLocalAndRemotePaths) {
+    Device::Facts().platform = Platform::Android;
+    JovSettings::settings().custom_global_assets_version = 7;
+    JovSettings::settings().localized_local_storage = {Language::Russian};
+    const PathInfo remote("https://host/app/Texts/Text", ".json");
+    EXPECT_EQ(remote.PathResource(Language::English, true, false), "https://host/app/Texts/Textenglish.json");
+    EXPECT_EQ(remote.PathResource(Language::Russian, true, false), "Texts/Textrussian.json");
+
+    const PathInfo shared("_voice", false);
+    EXPECT_EQ(shared.Path(Language::English), "streaming/AndroidBundles/english_voice");
+    JovSettings::settings().global_bundle_storage_path = "https://host/";
+    EXPECT_EQ(shared.Path(Language::English), "https://host/AndroidBundles/7/english_voice");
+    EXPECT_TRUE(shared.IsLocal(Language::Russian, true));
+}
+
+TEST(NetworkWait, ShowsABoxFromTheSecondCheckAndEndsWhenWiFiOnlyIsGivenUp) {
+    WaitAllowInternet::isUseWiFiOnly = true;
+    WaitAllowInternet wait;
+    EXPECT_TRUE(wait.MoveNext() && !WarningPanel::agent);
+    EXPECT_TRUE(wait.MoveNext());
+    const auto offline_box = WarningPanel::agent;
+    EXPECT_EQ(offline_box->warning_text->text, "Waiting for network connection");
+
+    Device::Facts().reachability = Reachability::CarrierData;
+    EXPECT_TRUE(wait.MoveNext() && wait.MoveNext());
+    RunSeconds(1);
+    EXPECT_FALSE(offline_box);
+    WarningPanel::agent->cancel_button->clicked();
+    EXPECT_FALSE(wait.MoveNext());
+}
+
+TEST(SafeArea, RectanglesFollowItAndObjectsArePinnedToIt) {
+    Device::Facts().safe_area = {{0.1f, 0.2f}, {1, 1}};
+    Build(R"(
+      - {name: Camera, tag: MainCamera, Camera: {size: 4.5}}
+      - {name: Pin, at: [0, 3], SafeAreaAlignment: {hAlign: left, xOffset: 0.5}}
+      - {name: Hud, Canvas: {}, children: [{name: Safe, UiRect: {anchor: stretch}, SafeAreaContainer: {ignoreY: true}}]}
+    )");
+    EXPECT_NEAR(At("Pin").Position().x, -5.9f, 1e-4);
+    EXPECT_EQ(At("Pin").Position().y, 3);
+    EXPECT_EQ(At<UiRect>("Hud/Safe").AnchorMin(), Vec2(0.1f, 0));
+    Device::Facts().safe_area.min.x = 0;
+    RunFrames();
+    EXPECT_EQ(At<UiRect>("Hud/Safe").AnchorMin(), Vec2(0));
+}
+
+}  // namespace
+}  // namespace Jov
