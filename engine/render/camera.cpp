@@ -1,20 +1,32 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/roster.h"
+#include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
+namespace {
+
+// A new scene's creation hooks run before any of its cameras is enabled, and they need one too.
+std::vector<Camera*> Available() {
+    if (!Roster<Camera>::All().empty()) return Roster<Camera>::All();
+    auto cameras = World::FindAll<Camera>();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->IsEnabled(); });
+    return cameras;
+}
+
+}  // namespace
 
 Camera* Camera::Main() {
-    for (Camera* camera : Roster<Camera>::All()) {
+    for (Camera* camera : Available()) {
         if (camera->Owner().Tag() == "MainCamera") return camera;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::All() {
-    auto cameras = Roster<Camera>::All();
+    auto cameras = Available();
     if (cameras.size() > 1) std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
 }
