@@ -7,7 +7,6 @@
 #include "framework/core/safe_event.h"
 #include "framework/localization/language.h"
 #include "framework/scenes/scenes.h"
-#include "framework/core/safe_event.h"
 #include "game/game.h"
 
 namespace game {

@@ -188,7 +188,9 @@ struct View : IOrderedView, Tracked {
 
 TEST(OrderedViews, OnlyTheTopOrderShowsAndNothingDuringAnAd) {
     View x, y, z, banner;
-    const auto shown = [&] { return fmt::format("{:d}{:d}{:d}{:d}", x.visible, y.visible, z.visible, banner.visible); };
+    const auto shown = [&] {
+        return fmt::format("{:d}{:d}{:d}{:d}", x.visible, y.visible, z.visible, banner.visible);
+    };
     OrderedViewsManager::AddView(&x);
     OrderedViewsManager::AddView(&y);
     OrderedViewsManager::AddView(&z, -1);
@@ -236,9 +238,10 @@ TEST(AdsState, KeepsToWhatIsSupportedAndRemembersIt) {
 
 TEST(Analytics, ReportsStartAndScreensOnPhonesOnly) {
     std::vector<std::string> sent;
-    AnalyticsManager::OnLogEvent() += {kNoOwner, [&](const std::string& name, AnalyticsManager::Fields* fields) {
-                                           sent.push_back(name + AnalyticsManager::ConvertFieldsToString(fields));
-                                       }};
+    AnalyticsManager::OnLogEvent() +=
+        {kNoOwner, [&](const std::string& name, AnalyticsManager::Fields* fields) {
+             sent.push_back(name + AnalyticsManager::ConvertFieldsToString(fields));
+         }};
     AnalyticsManager::Log("desktop");
     Device::Facts().platform = Platform::Android;
     RunFrames();

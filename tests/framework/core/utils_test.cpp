@@ -13,8 +13,12 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Utils, ParsesNamesVersionsAndMarkup) {
-    for (const auto& [text, number] : std::map<std::string, int>{
-             {" mainmenu ", 1}, {"99", 99}, {"MainMenu, Hangar", 9}, {"", 17}, {"Nowhere", 17}, {"Hangar,", 17}}) {
+    for (const auto& [text, number] : std::map<std::string, int>{{" mainmenu ", 1},
+                                                                 {"99", 99},
+                                                                 {"MainMenu, Hangar", 9},
+                                                                 {"", 17},
+                                                                 {"Nowhere", 17},
+                                                                 {"Hangar,", 17}}) {
         EXPECT_EQ(Utils::ToEnum(text, Scenes::Road), Scenes{number}) << text;
     }
     for (const auto& [text, number] :
@@ -48,7 +52,8 @@ TEST(BufferManager, KeysAndValuesKeepTheirTypes) {
 
 TEST(DoSmoothInstruction, GoesThereAndBackAtOneSpeed) {
     float value = 0, highest = 0;
-    DoSmoothInstruction smooth(0, 10, 2, {kNoOwner, [&](float now) { highest = std::max(highest, value = now); }});
+    DoSmoothInstruction smooth(0, 10, 2,
+                               {kNoOwner, [&](float now) { highest = std::max(highest, value = now); }});
     smooth.SetLoop(2, true);
     int frames = 1;
     while (smooth.MoveNext()) ++frames;
