@@ -44,11 +44,16 @@ std::string_view Left(std::string_view text, std::size_t characters) {
 std::string Repaired(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const std::size_t size = WellFormedSize(bytes);
-        text += size ? bytes.substr(0, size) : kReplacement;
-        bytes.remove_prefix(size ? size : 1);
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const std::size_t size = WellFormedSize(bytes.substr(at))) {
+            at += size;
+        } else {
+            text.append(bytes, copied, at - copied).append(kReplacement);
+            copied = ++at;
+        }
     }
+    text.append(bytes, copied);
     return text;
 }
 

@@ -10,6 +10,8 @@ namespace Jov::AppStore {
 namespace {
 
 constexpr char kUnreadablePageFile[] = "LastPageAdContent.data";
+// Many times a real answer. Parsing megabytes of JSON would hold up the frame.
+constexpr std::size_t kLongestLookup = 256 << 10;
 
 struct LanguageCodes {
     DeviceLanguage language;
@@ -100,6 +102,7 @@ ApplicationInfoLoader::Result ApplicationInfoLoader::ParseAndroidPage(std::strin
 
 ApplicationInfoLoader::Result ApplicationInfoLoader::ParseiOSPage(std::string_view bytes) {
     try {
+        if (bytes.size() > kLongestLookup) throw std::length_error("The answer is too long");
         Result record = ApplicationInfo::FromLookupJson(Utf8::Repaired(bytes));
         if (!record) Log::Error("AppiOSLookup is empty");
         return record;

@@ -1,6 +1,8 @@
 #include "framework/tools/store/check_version.h"
 
+#include "engine/loop/loop.h"
 #include "engine/platform/application.h"
+#include "engine/scene/assets.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/tools/store/store_fixture.h"
 #include "tests/support/touch.h"
@@ -34,7 +36,10 @@ protected:
 TEST_F(VersionCheck, ANewerVersionIsOfferedAndAfterTwoWeeksForced) {
     const Vec2 outside(5, 5);
     server.Serve(kPage, {AndroidAppPage("1.10")});
-    Start();
+    folder.Write("scenes/MainMenu.yaml", "objects: []");
+    Assets::AddRoot(folder.Path());
+    Boot("InitScene");
+    RunSeconds(3);
     EXPECT_EQ(Required(), "1.10");
     ASSERT_TRUE(WarningPanel::IsShown());
     Click(CancelButton());

@@ -111,13 +111,15 @@ TEST_F(PromoCard, OniOSTheLookupGivesADynamicLinkIfItsIdsAreSound) {
         {iOSLookup("\"42.evil.test/\"", "org.boats"), ""},
         {R"({"results":[]})", ""},
         {iOSLookup("42", "org.boats").substr(0, 60), ""},
+        {iOSLookup("42", "org.boats") + std::string(300'000, ' '), ""},
     };
     for (const auto& [answer, destination] : cases) {
         std::filesystem::remove(folder.Path() / LastPageAd::cacheTargetInfoFile);
         server.Serve("/jp/lookup?id=42", {answer});
         EXPECT_EQ(CardAfterStart().destinationURL, destination) << answer;
     }
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("AppiOSLookup is empty", HasSubstr("Parse AppiOSLookup")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("AppiOSLookup is empty", HasSubstr("Parse AppiOSLookup"),
+                                                   HasSubstr("too long")));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
 
     // Every way in which an answer can be no page at all.
     static std::vector<Answer> BadAnswers(const std::string& page) {
-        Web::Settings().timeout_seconds = 1;
+        Web::Settings().timeout_seconds = 2;
         Web::Settings().max_bytes = 1 << 20;
         return {{""},
                 {page, 500},
