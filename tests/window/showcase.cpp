@@ -32,8 +32,12 @@ public:
 
 private:
     void OnFirstFrame() override {
-        const TextureRef hole = Texture::Create(7, 7);
-        hole->SetPixel(3, 3, Color::White());
+        const TextureRef hole = Texture::Create(24, 24);
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 24; ++x) {
+                if (Distance({x, y}, {12, 14}) < 5) hole->SetPixel(x, y, Color::White());
+            }
+        }
         At("House").Require<SpriteRenderer>().mask.texture = hole;
         At("Hud/Play").Require<Button>().clicked += {this, &Showcase::Walk};
         Say("ready");

@@ -96,14 +96,20 @@ TEST_F(SavedPreferences, AKillAtAnyMomentLeavesAWholeState) {
         const int before = Preferences::GetInt("Money");
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) SaveMoney(Preferences::GetInt("Money") + 1);
+        if (child == 0) {
+            SaveMoney(before + 1);
+            raise(SIGSTOP);
+            for (;;) SaveMoney(Preferences::GetInt("Money") + 1);
+        }
+        // However busy the machine is, the child is under way before its time runs.
+        waitpid(child, nullptr, WUNTRACED);
+        kill(child, SIGCONT);
         usleep(Random::Range(0, 5000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         Restart();
-        ASSERT_GE(Preferences::GetInt("Money"), before);
+        ASSERT_GT(Preferences::GetInt("Money"), before);
     }
-    EXPECT_GT(Preferences::GetInt("Money"), 1);
 }
 
 }  // namespace
