@@ -11,6 +11,9 @@
 namespace game {
 
 void RegisterCore() {
+    Registry::AddStartupHook(Registry::Startup::BeforeFirstScene, &GameSettings::UpdateSettings);
+
+    Registry::AddComponent<CarBase>("CarBase");
     Registry::AddComponent<CarInfo>("CarInfo");
     Registry::AddComponent<ColorsInfo>("ColorsInfo");
     Registry::AddComponent<TypeCar>("TypeCar");
@@ -22,10 +25,14 @@ void RegisterCore() {
     Registry::AddComponent<EnvironmentalBehavior>("EnvironmentalBehavior");
 
     Registry::AddComponent<SpriteTouchHandler>("SpriteTouchHandler");
+    Registry::AddComponent<TapOnCollider>("TapOnCollider");
+    Registry::AddComponent<SceneLoaderHandler>("SceneLoaderHandler");
+    Registry::AddComponent<SecretButton>("SecretButton");
 
     Registry::AddComponent<CameraSizeController>("CameraSizeController");
     Registry::AddComponent<CameraSizeScript>("CameraSizeScript");
     Registry::AddComponent<CameraTransformPosition>("CameraTransformPosition");
+    Registry::AddComponent<FadeScreen>("FadeScreen");
 
     Registry::AddComponent<AnimButton>("AnimButton");
     Registry::AddComponent<Blinking>("Blinking");
