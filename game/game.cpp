@@ -3,12 +3,14 @@
 #include "engine/loop/loop.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "game/core/register.h"
+#include "game/hub/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
 
 void RegisterGame() {
     RegisterCore();
+    RegisterHub();
     RegisterTutorial();
 }
 

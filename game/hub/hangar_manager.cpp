@@ -83,7 +83,8 @@ void HangarManager_2::PlayAudio(Scenes scene) {
     const auto line = kDoorLines.find(scene);
     if (line == kDoorLines.end()) return;
     Hush();
-    dialog_1 = Tween::After(kPauseBeforeSpeaking, {this, [this, line] { SayOpening(line->second); }}).Unscaled();
+    dialog_1 =
+        Tween::After(kPauseBeforeSpeaking, {this, [this, line] { SayOpening(line->second); }}).Unscaled();
 }
 
 void HangarManager_2::SayOpening(const std::string& door_line) {

@@ -12,7 +12,8 @@ class MainMenuPlayer final : public Player {
 public:
     Routine Act(Hand& hand) override {
         const Scene& menu = World::ActiveScene();
-        for (const Object* target : {menu.Find("StartButton"), menu.Find("Settings/Panel/Close"), StayButton()}) {
+        for (const Object* target :
+             {menu.Find("StartButton"), menu.Find("Settings/Panel/Close"), StayButton()}) {
             if (!target || !TouchPoint(*target)) continue;
             co_await TapOn(hand, *target);
             co_await Wait::RealSeconds(kSecondsToAnswer);

@@ -4,6 +4,7 @@ namespace playtest {
 
 Players MakePlayers() {
     Players players;
+    AddHubPlayers(players);
     AddRateMePlayer(players);
     return players;
 }

@@ -5,6 +5,7 @@
 // Each player's file has one function that enters it under its scene's name.
 namespace playtest {
 
+void AddHubPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 
 }  // namespace playtest
