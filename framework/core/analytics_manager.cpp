@@ -1,5 +1,6 @@
 #include "framework/core/analytics_manager.h"
 
+#include "engine/core/utf8.h"
 #include "engine/scene/stage.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/utils.h"
@@ -65,7 +66,7 @@ void AnalyticsManager::SetGameMode(int mode) {
 
 void AnalyticsManager::Log(const std::string& event_name, Fields* fields) {
     const auto& sinks = Hub().sinks;
-    if (event_name.empty() || Utils::CountCharacters(event_name) > kLongestName) {
+    if (event_name.empty() || Utf8::Length(event_name) > kLongestName) {
         engine::Log::Error(fmt::format("{}Invalid parameter name: Param names can be 1..{} characters long!",
                                        log_tag, kLongestName));
     } else if (Device::IsMobile()) {

@@ -96,8 +96,4 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return ToLower(a) == ToLower(b);
 }
 
-std::size_t CountCharacters(std::string_view text) {
-    return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 }  // namespace Jov::Utils

@@ -81,8 +81,6 @@ std::string UnencodeHtml(std::string str);
 // Both touch ASCII letters only.
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-// Of UTF-8 text.
-std::size_t CountCharacters(std::string_view text);
 
 template <class T>
 T CreateSettingsAsset() {

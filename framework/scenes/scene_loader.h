@@ -1,13 +1,10 @@
 #pragma once
 
+#include "framework/ads/ad_types.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 
 namespace Jov {
-
-namespace ADS {
-enum class BannerPosition : int;
-}
 
 // The scene loader as the game calls it: by Scenes value.
 class SceneLoader : public SceneManagement::SceneLoaderBase {
