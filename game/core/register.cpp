@@ -4,6 +4,8 @@
 #include "game/core/car_base.h"
 #include "game/core/fade_screen.h"
 #include "game/core/game_settings.h"
+#include "game/core/money/register.h"
+#include "game/core/panels/register.h"
 #include "game/core/passers_by.h"
 #include "game/core/sprite_effects.h"
 #include "game/core/tap_handlers.h"
@@ -38,6 +40,9 @@ void RegisterCore() {
     Registry::AddComponent<Blinking>("Blinking");
     Registry::AddComponent<Shake>("Shake");
     Registry::AddComponent<Torque>("Torque");
+
+    RegisterMoney();
+    RegisterPanels();
 }
 
 }  // namespace game

@@ -1,0 +1,105 @@
+#include "game/tutorial/finger_swipe.h"
+
+#include "engine/animation/tween.h"
+
+namespace game {
+namespace {
+
+constexpr float kPulseGrowth = 0.2f;
+constexpr float kPulseSeconds = 0.5f;
+// A position that went through a parent's transform does not read back exactly.
+constexpr float kArrivalDistance = 1e-4f;
+
+}  // namespace
+
+void FingerSwipe::Describe(Schema& schema) {
+    schema.Optional("touchHandler", touchHandler);
+    schema.Optional("finger", finger);
+    schema.Optional("state", state);
+    schema.Optional("startPosition", startPosition);
+    schema.Optional("targetPositionSwipe", targetPositionSwipe);
+    schema.Optional("speed", speed);
+    schema.Optional("targetPositionTouch", targetPositionTouch);
+    schema.Optional("image", image);
+    schema.Optional("ripple", ripple);
+    schema.Operation("On", this, &FingerSwipe::On);
+    schema.Operation("Off", this, &FingerSwipe::Off);
+}
+
+void FingerSwipe::SetUp() {
+    moveToTarget = true;
+    if (!finger) finger = &Owner().Child(0);
+    if (image) return;
+    image = &finger->Require<SpriteRenderer>();
+    image->SetEnabled(false);
+}
+
+void FingerSwipe::OnFirstFrame() {
+    startFingerScale = finger->LocalScale();
+    if (state != State::touch) return PutAt(startPosition);
+    PutAt(targetPositionTouch);
+    Tween::Scale(*finger, startFingerScale + kPulseGrowth, kPulseSeconds).YoyoForever();
+}
+
+void FingerSwipe::On() {
+    if (!finger || !image) SetUp();
+    // The start may have moved while the hint was off, as a tool on a sliding tray does.
+    if (state == State::swipe && !m_IsFingerStart) PutAt(startPosition);
+    m_IsFingerStart = true;
+    PutAt(targetPositionTouch);
+    if (touchHandler) touchHandler->SetEnabled(true);
+    Show(state == State::touch || HasWay());
+}
+
+void FingerSwipe::Off() {
+    if (!finger || !image) SetUp();
+    m_IsFingerStart = false;
+    if (touchHandler) touchHandler->SetEnabled(false);
+    Show(false);
+    if (state == State::swipe) PutAt(startPosition);
+}
+
+void FingerSwipe::SetStartPosition(Handle<Object> position) {
+    if (!finger) SetUp();
+    startPosition = position;
+    PutAt(startPosition);
+}
+
+bool FingerSwipe::FingerState() const {
+    return image && image->IsVisible();
+}
+
+void FingerSwipe::OnUpdate() {
+    if (!m_IsFingerStart || state == State::touch) return;
+    Show(HasWay());
+    if (!HasWay()) return;
+
+    if (state == State::swipe_2) {
+        const Object& goal = moveToTarget ? *targetPositionSwipe : *startPosition;
+        StepTowards(goal);
+        if (IsAt(goal)) moveToTarget = !moveToTarget;
+    } else if (IsAt(*targetPositionSwipe)) {
+        PutAt(startPosition);
+    } else {
+        StepTowards(*targetPositionSwipe);
+    }
+}
+
+void FingerSwipe::Show(bool shown) {
+    image->SetEnabled(shown);
+    if (ripple) ripple->SetActive(shown);
+}
+
+void FingerSwipe::PutAt(const Handle<Object>& point) {
+    if (point) finger->SetPosition(point->Position());
+}
+
+bool FingerSwipe::IsAt(const Object& point) const {
+    return glm::distance(finger->Position(), point.Position()) < kArrivalDistance;
+}
+
+void FingerSwipe::StepTowards(const Object& point) {
+    finger->SetPosition(MoveTowards(finger->Position(), point.Position(), speed * Time::Delta()));
+}
+
+}  // namespace game

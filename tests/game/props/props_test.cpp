@@ -1,0 +1,217 @@
+#include "engine/ui/touch_probe.h"
+#include "game/core/game_settings.h"
+#include "game/core/money/counter.h"
+#include "game/core/panels/control_panel.h"
+#include "game/core/panels/game_panel.h"
+#include "game/core/panels/sliding_panels.h"
+#include "game/core/panels/snap_scroll_rect.h"
+#include "game/tutorial/finger_swipe.h"
+#include "tests/support/play.h"
+#include "tests/support/touch.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class Props : public testing::Test {
+protected:
+    void SetUp() override {
+        StartGame("test/Props");
+        RunSeconds(1);
+    }
+
+    ControlPanel& Remote(const std::string& name) {
+        auto& remote = At<ControlPanel>(name + "/Remote");
+        remote.ButtonPress += {kNoOwner, [this](const std::string& text) { heard.push_back(text); }};
+        remote.ButtonUp += {kNoOwner, [this] { heard.push_back("released"); }};
+        remote.StartControlEvent += {kNoOwner, [this](const std::string& text) { heard.push_back(text); }};
+        remote.GameStageEvent +=
+            {kNoOwner, [this](const std::string& text) { heard.push_back("back " + text); }};
+        return remote;
+    }
+    static GamePanel& ShowCards(GamePanel::Mode mode) {
+        auto& tray = At<GamePanel>("Cards/Tray");
+        tray.ShowPanel(mode);
+        RunSeconds(0.6f);
+        return tray;
+    }
+    static bool IsAt(const std::string& path, Vec2 point) {
+        return Distance(At(path).Position(), point) < 0.01f;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Props, ASwipeJumpsBackAndARubSlidesBack) {
+    auto& swipe = At<FingerSwipe>("Swipe");
+    EXPECT_FALSE(swipe.FingerState());
+    swipe.On();
+    At<FingerSwipe>("Rub").On();
+    ASSERT_TRUE(RunUntil([] { return IsAt("Swipe/Finger", {5, 2}); }, 1));
+    EXPECT_TRUE(swipe.FingerState());
+    RunFrames(10);
+    EXPECT_LT(At("Swipe/Finger").Position().x, 2);
+    EXPECT_NEAR(At("Rub/Finger").Position().x, 4.3f, 0.2f);
+
+    swipe.Off();
+    EXPECT_FALSE(swipe.FingerState());
+    EXPECT_TRUE(IsAt("Swipe/Finger", {1, 0}));
+
+    swipe.SetStartPosition(nullptr);
+    swipe.On();
+    RunFrames(5);
+    EXPECT_FALSE(swipe.FingerState());
+}
+
+TEST_F(Props, ATouchHintPulsesOnItsSpot) {
+    At<FingerSwipe>("Poke").On();
+    EXPECT_TRUE(IsAt("Poke/Finger", {5, 2}));
+    EXPECT_TRUE(RunUntil([] { return At("Poke/Finger").LocalScale().x > 1.19f; }, 1.1f));
+    EXPECT_TRUE(RunUntil([] { return At("Poke/Finger").LocalScale().x < 1.02f; }, 0.6f));
+}
+
+TEST_F(Props, TheRewardIsStoredWhenTheCountEnds) {
+    GameSettings::SetGameMoney(120);
+    At<Counter>("Money").Calculation(30);
+    RunSeconds(1.03f);
+    EXPECT_EQ(At<UiText>("Money/Pill/Money").text, "135");
+    EXPECT_EQ(GameSettings::GetGameMoney(), 120);
+    RunSeconds(1.5f);
+    EXPECT_EQ(At<UiText>("Money/Pill/Money").text, "150");
+    EXPECT_EQ(GameSettings::GetGameMoney(), 150);
+    EXPECT_EQ(At("Money/Pill/Money").LocalScale(), Vec2(1));
+    EXPECT_THAT(Traced("sound", "name"), ElementsAre("cash", testing::MatchesRegex("n-2[2-6]")));
+}
+
+TEST_F(Props, TheToolTrayCarriesItsToolsButLeavesTheNamedOne) {
+    auto& tray = At<Panel>("Tools/Board");
+    tray.ShowPanel();
+    RunSeconds(1);
+    Drag("Cog", Spot::InWorld({0, 0}));
+    Drag("Star", Spot::InWorld({3, 0}));
+    RunSeconds(1);
+    EXPECT_TRUE(IsAt("Cog", {-1.5f, -4.2f}));
+
+    tray.HidePanelEvent += {kNoOwner, [this] { heard.push_back("hidden"); }};
+    tray.HidePanel("Star");
+    RunSeconds(1);
+    EXPECT_TRUE(IsAt("Cog", {-1.5f, -9}));
+    EXPECT_THAT(heard, ElementsAre("hidden"));
+    Drag("Star", Spot::InWorld({0, 2}));
+    EXPECT_NEAR(At("Star").Position().x, 3, 0.05f);
+}
+
+TEST_F(Props, TheRemoteAnswersOnlyWhileItIsOn) {
+    auto& remote = Remote("Lift");
+    remote.MovePult(true);
+    RunSeconds(1.1f);
+    Tap("Lift/Remote/Up");
+    Tap("Lift/Remote/Down");
+    remote.TurnOffAndHideControlPanel();
+    Tap("Lift/Remote");
+    EXPECT_THAT(heard, ElementsAre("liftUp", "putDown", "up", "released", "down", "released"));
+    EXPECT_THAT(Traced("sound", "name"), ElementsAre("knopka", "knopka"));
+}
+
+TEST_F(Props, ARemoteLetGoHalfwaySlidesBackAndOnePulledDownStays) {
+    Remote("Hoist").ActivateControlPanel();
+    const Spot grip = Spot::InWorld({-1.8f, 4.5f});
+    Drag(grip, Spot::InWorld({-1.8f, 3}));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(IsAt("Hoist/Remote", {-1.8f, 6.5f}));
+    Drag(grip, Spot::InWorld({0, 0}));
+    EXPECT_TRUE(IsAt("Hoist/Remote", {-1.8f, 1.5f}));
+    EXPECT_THAT(heard, ElementsAre("back liftUp", "LiftUp", "released"));
+}
+
+TEST_F(Props, ATouchDuringItsSlideDoesNotCarryTheRemoteOff) {
+    auto& remote = Remote("Hoist");
+    remote.MovePult(true);
+    RunSeconds(0.4f);
+    Tap(Spot::InWorld({-1.8f, 3}));
+    RunSeconds(2);
+    EXPECT_EQ(remote.State(), ControlPanel::ControlState::on);
+    EXPECT_TRUE(IsAt("Hoist/Remote", {-1.8f, 1.5f}));
+    EXPECT_THAT(heard, ElementsAre("liftUp"));
+}
+
+TEST_F(Props, ADraggedCardBlocksPagingUntilItIsBack) {
+    auto& tray = ShowCards(GamePanel::Mode::swipe);
+    auto& pager = At<SnapScrollRect>("Cards/Tray/Viewport");
+    PanelItem& card = *tray.Items()[0];
+    const Vec2 place = card.Owner().Position();
+    Drag(card, Spot::InWorld({3, 2}));
+    EXPECT_TRUE(IsAt("Cards/A", {3, 2}));
+    Tap("Cards/Tray/Next");
+    EXPECT_EQ(pager.Page(), 0);
+
+    card.TurnBack();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(IsAt("Cards/Tray/Viewport/Content/A", place));
+    EXPECT_EQ(card.CurrentRectTransform().Size(), Vec2(220));
+    Tap("Cards/Tray/Next");
+    EXPECT_EQ(pager.Page(), 1);
+}
+
+TEST_F(Props, ACardSnatchedFromTheRisingTrayReturnsToItsPlaceInTheRow) {
+    auto& tray = At<GamePanel>("Cards/Tray");
+    tray.ItemUp += {kNoOwner, [](PanelItem& card) { card.TurnBack(); }};
+    tray.ShowPanel(GamePanel::Mode::swipe);
+    RunSeconds(0.35f);
+    Press(*tray.Items()[1]);
+    ASSERT_FALSE(tray.Items()[1]->StatePosition());
+    Release();
+    RunSeconds(1);
+    EXPECT_LT(Distance(tray.Items()[1]->Owner().LocalPosition(), {390, 0}), 0.1f);
+}
+
+TEST_F(Props, UsedCardsLeaveNoGapAndPagingEndsWhenTheRestFit) {
+    auto& tray = ShowCards(GamePanel::Mode::swipe);
+    tray.ItemUp += {kNoOwner, [](PanelItem& card) { card.Hide(); }};
+    for (int used : {1, 0}) {
+        EXPECT_TRUE(At<Button>("Cards/Tray/Next").interactable);
+        Drag(*tray.Items()[used], Spot::InWorld({3, 2}));
+        RunSeconds(0.7f);
+    }
+    EXPECT_FALSE(At<Button>("Cards/Tray/Next").interactable);
+    EXPECT_EQ(At<UiRect>("Cards/Tray/Viewport/Content").Size().x, 780);
+    EXPECT_FLOAT_EQ(tray.Items()[2]->Owner().LocalPosition().x, 140);
+    EXPECT_FLOAT_EQ(tray.Items()[4]->Owner().LocalPosition().x, 640);
+}
+
+TEST_F(Props, TappedCardsStayAndThoseOutOfSightCannotBeTouched) {
+    auto& tray = ShowCards(GamePanel::Mode::touch);
+    tray.ItemUp += {kNoOwner, [this](PanelItem& card) { heard.push_back(card.Owner().Name()); }};
+    Tap(*tray.Items()[2]);
+    EXPECT_TRUE(tray.Items()[2]->StatePosition());
+    EXPECT_FALSE(TouchProbe::TouchPoint(tray.Items()[4]->Owner()));
+    tray.HidePanel();
+    Tap(*tray.Items()[0]);
+    EXPECT_THAT(heard, ElementsAre("C"));
+}
+
+TEST_F(Props, ThePagerSnapsToTheNearestPageOrFollowsAFling) {
+    ShowCards(GamePanel::Mode::touch);
+    auto& pager = At<SnapScrollRect>("Cards/Tray/Viewport");
+    struct Case {
+        float way;
+        bool fling;
+        int page;
+    };
+    // The five pages lie 1.25 units apart.
+    for (const auto [way, fling, page] :
+         {Case{1, true, 0}, {-2.7f, false, 2}, {-0.5f, true, 3}, {0.4f, false, 3}}) {
+        Press(Spot::InWorld({0, -4}));
+        MoveTo(Spot::InWorld({way, -4}), 8);
+        if (!fling) RunSeconds(0.6f);
+        Release();
+        RunSeconds(2);
+        EXPECT_EQ(pager.Page(), page) << way;
+        EXPECT_NEAR(At<ScrollView>("Cards/Tray/Viewport").Position().x, page / 4.0f, 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace test
