@@ -157,7 +157,7 @@ UiRect& HiddenWindow::CreateMainContentView() {
 void HiddenWindow::CreateMainContentViewRect(UiRect& view) {
     UiRect& track = AddObject("Scroll", view, {{1, 0}, {1, 1}}, {{0, 0}, {rightScrollOffset, 0}}, 1, 0.5f);
     track.Owner().Add<UiImage>().color = Color::White().WithAlpha(0.7f);
-    UiRect& handle = AddObject("Handle", track, {{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}, 0.5f, 0.5f);
+    UiRect& handle = AddObject("Handle", track, {{0, 0}, {1, 0}}, {}, 0.5f, 0.5f);
     handle.Owner().Add<UiImage>().color = {0.63f, 1, 0.63f};
 
     auto& bar = track.Owner().Add<ScrollBar>();

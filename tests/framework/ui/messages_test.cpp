@@ -52,8 +52,10 @@ TEST_F(Messages, ACoveredBoxThatIsClosingDoesNotBecomeCurrentAgain) {
 }
 
 TEST_F(Messages, TheBackgroundRunsEveryListenerBeforeItCloses) {
-    WarningPanel::Show("box", true).OnFadeClick(Note("a"), true).OnFadeClick(
-        {this, [this] { heard.emplace_back(WarningPanel::IsShown() ? "b" : "too late"); }}, true);
+    WarningPanel::Show("box", true)
+        .OnFadeClick(Note("a"), true)
+        .OnFadeClick({this, [this] { heard.emplace_back(WarningPanel::IsShown() ? "b" : "too late"); }},
+                     true);
     EXPECT_EQ(OrderedViewsManager::last(), nullptr);
     Tap(kBackground);
     EXPECT_THAT(heard, ElementsAre("a", "b"));
@@ -101,7 +103,8 @@ TEST_F(Messages, AKnownProgressEndsTheEndlessOne) {
 TEST_F(Messages, ShowingTheToastAgainCancelsItsTimedHide) {
     ServiceMessage::Show("brief", 2);
     RunSeconds(1);
-    const UiRect& toast = UiRect::Of(ServiceMessage::Show("lasting").SetPosition(TextAnchor::UpperRight).Owner());
+    const UiRect& toast =
+        UiRect::Of(ServiceMessage::Show("lasting").SetPosition(TextAnchor::UpperRight).Owner());
     RunSeconds(2);
     EXPECT_THAT(Texts(), ElementsAre("lasting"));
     EXPECT_LT(Distance(toast.WorldBounds().max, {1280, 720}), 0.1f);

@@ -67,7 +67,8 @@ TEST(Alignment, PinsObjectsToTheViewOfTheFittedCamera) {
 )");
     const std::pair<const char*, Vec3> cases[] = {
         {"Corner", {17, -3, 3}}, {"Side", {2, 7, 0}}, {"Half", {14, 0, 0}}};
-    for (const auto& [name, place] : cases) EXPECT_LT(glm::distance(At(name).Position(), place), 1e-4) << name;
+    for (const auto& [name, place] : cases)
+        EXPECT_LT(glm::distance(At(name).Position(), place), 1e-4) << name;
 }
 
 TEST(ExternalLinks, AStaticLinkHidesUnderAnotherUntilThatIsDeleted) {

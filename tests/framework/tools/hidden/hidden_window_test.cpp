@@ -1,3 +1,4 @@
+#include "framework/tools/hidden/hidden_window.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/sdk/advertising_stand_in.h"
@@ -5,7 +6,6 @@
 #include "framework/ads/ads_manager.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/service_container.h"
-#include "framework/tools/hidden/hidden_window.h"
 #include "framework/tools/hidden/test_helper.h"
 #include "tests/framework/ui/dialog_fixture.h"
 
@@ -75,12 +75,14 @@ TEST_F(HiddenWindow, NeedsSixQuickTapsAndTheCode) {
 
 TEST_F(HiddenWindow, ItsToolsActAndClosingRestoresTheGame) {
     OpenWindow();
-    EXPECT_THAT(Texts(), Contains(HasSubstr("Rate Me after: <b>Painting Tuning </b>scenes. With interval: <b>65")));
+    EXPECT_THAT(Texts(),
+                Contains(HasSubstr("Rate Me after: <b>Painting Tuning </b>scenes. With interval: <b>65")));
     const Advertising::Settings& ads = Advertising::CurrentSdk().settings;
     EXPECT_EQ(ads.interstitial_interval, 0);
     Preferences::SetInt("GameMoney", 5);
 
-    for (const char* label : {"Rate app", "Unlock progress", "Enable Music", "Debug Ads", "Clear data", "Test Helper"}) {
+    for (const char* label :
+         {"Rate app", "Unlock progress", "Enable Music", "Debug Ads", "Clear data", "Test Helper"}) {
         TapLabel(label);
     }
     EXPECT_THAT(Traced("call", "service"), Contains("url"));
@@ -93,6 +95,16 @@ TEST_F(HiddenWindow, ItsToolsActAndClosingRestoresTheGame) {
     EXPECT_EQ(ads.interstitial_interval, 60);
     EXPECT_TRUE(World::Find<TestHelper>());
     EXPECT_THAT(Logged(), testing::Each(testing::Not(HasSubstr("8315"))));
+}
+
+TEST_F(HiddenWindow, OpensWholeOnADesktopWhichHasNoAdvertising) {
+    Device::Facts().platform = Platform::Linux;
+    OpenWindow();
+    TapLabel("Rewarded");
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Contains("Rewarded Ad laod error: unknown"));
+    TapLabel("Close");
+    ExpectToReach("MainMenu");
 }
 
 TEST_F(HiddenWindow, ATestPushIsScheduledBeforeQuitting) {

@@ -99,12 +99,14 @@ TEST_F(Rating, TheOverlayKeepsItsIntervalUnlessForced) {
 TEST(RatingResources, TakeWellFormedEntriesAndFallBackToTheNearestLanguage) {
     RateMeResources resources;
     resources.LoadTexts("English:old\r\n:none\rKlingon:x\nFrench\n30: a: b \nEnglish:new");
-    resources.LoadSounds({SoundClip::MakeSilent("rateme_German_2", 1), SoundClip::MakeSilent("rate_Dutch", 1)});
+    resources.LoadSounds(
+        {SoundClip::MakeSilent("rateme_German_2", 1), SoundClip::MakeSilent("rate_Dutch", 1)});
 
-    const std::pair<Language, const char*> cases[] = {{Language::Ukrainian, "[audio = null], [txt =  a: b ]"},
-                                                      {Language::German, "[audio = rateme_German_2], [txt = ]"},
-                                                      {Language::French, "[audio = null], [txt = new]"},
-                                                      {Language::Dutch, "[audio = null], [txt = new]"}};
+    const std::pair<Language, const char*> cases[] = {
+        {Language::Ukrainian, "[audio = null], [txt =  a: b ]"},
+        {Language::German, "[audio = rateme_German_2], [txt = ]"},
+        {Language::French, "[audio = null], [txt = new]"},
+        {Language::Dutch, "[audio = null], [txt = new]"}};
     for (const auto& [wanted, entry] : cases) {
         EXPECT_EQ(resources.Find(resources.GetLang(wanted))->ToString(), entry);
     }
