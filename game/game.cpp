@@ -4,6 +4,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "game/core/register.h"
 #include "game/hub/register.h"
+#include "game/stations/road/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterHub();
     RegisterTutorial();
+    RegisterRoad();
 }
 
 void Launch(const std::string& first_scene) {

@@ -6,6 +6,7 @@ Players MakePlayers() {
     Players players;
     AddHubPlayers(players);
     AddRateMePlayer(players);
+    AddRoadPlayer(players);
     return players;
 }
 

@@ -7,5 +7,6 @@ namespace playtest {
 
 void AddHubPlayers(Players& players);
 void AddRateMePlayer(Players& players);
+void AddRoadPlayer(Players& players);
 
 }  // namespace playtest
