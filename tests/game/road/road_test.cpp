@@ -1,0 +1,208 @@
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
+#include "framework/audio/audio_controller.h"
+#include "framework/core/pause_manager.h"
+#include "game/core/car_info.h"
+#include "game/stations/road/button_controller.h"
+#include "game/stations/road/displays.h"
+#include "game/stations/road/other_car.h"
+#include "game/stations/road/pickups.h"
+#include "game/stations/road/road_game_controller.h"
+#include "game/stations/road/timer.h"
+#include "tests/support/play.h"
+#include "tests/support/touch.h"
+
+namespace game {
+namespace {
+
+using namespace test;
+
+constexpr const char* kPause = "Hud/SafeArea/Pause";
+constexpr const char* kUp = "Hud/SafeArea/Up";
+constexpr const char* kWinButton = "Win/Panel/Board/Home";
+const Spot kAboveTheRoad(640, 650);
+const Spot kBelowTheRoad(640, 40);
+
+// Without traffic and pickups, unless a test puts one in the way.
+void StartOnAnEmptyRoad() {
+    StartGame("Road");
+    for (Object* segment : At("Segments").Children()) {
+        for (const char* group : {"Cars", "Pickups"}) segment->Find(group)->SetActive(false);
+    }
+    RunSeconds(1.5f);
+}
+
+Object& PutInTheWay(const std::string& path) {
+    Object& thing = At("Segments/Second/" + path);
+    thing.SetActive(false);
+    thing.SetParent(nullptr);
+    thing.SetPosition(At("Car").Position());
+    thing.SetActive(true);
+    RunFrames(3);
+    return thing;
+}
+
+void Collect(const std::string& pickup) {
+    Object& thing = PutInTheWay("Pickups/" + pickup);
+    EXPECT_FALSE(thing.IsActiveSelf());
+    thing.SetParent(&At("Segments/Second/Pickups"));
+}
+
+bool RunUntilTimeLeft(float seconds) {
+    return RunUntil([=] { return Timer::instance->CurrentTime() <= seconds; }, 70);
+}
+
+std::string WinText(const std::string& row) {
+    return At<UiText>("Win/Panel/Board/" + row + "/Value").text;
+}
+
+bool EngineIsHeard() {
+    return Jov::AudioController::IsSoundPlaying(CarController::kEngineSound, Jov::StreamGroup::FX);
+}
+
+TEST(Road, ShowsTheVehicleThatWasServicedOrElseASpareOne) {
+    std::map<std::string, std::string> skins{{"", "Car1Blue"}, {"Tractor", "Car1Blue"}};
+    for (const TruckType truck : EnumValues<TruckType>()) skins[NameOf(truck)] = NameOf(truck);
+    for (const std::string& skin : SkeletonData::Load("car").SkinNames()) {
+        if (skin.starts_with("Car")) skins[skin] = skin;
+    }
+    for (const auto& [stored, skin] : skins) {
+        Preferences::SetString("car", stored);
+        Stage::LoadNow("Road");
+        const auto models = At("Car").GetAllInChildren<SetLayoutMainCar>();
+        ASSERT_EQ(models.size(), 1u) << stored;
+        EXPECT_EQ(models[0]->Owner().Require<Skeleton>().SkinName(), skin);
+    }
+}
+
+TEST(Road, TapsAndButtonsStepThroughTheFourLanesAndSortTheCar) {
+    StartOnAnEmptyRoad();
+    const struct {
+        Spot touch;
+        float y;
+        int order;
+    } steps[] = {{kBelowTheRoad, -0.8f, 29}, {kAboveTheRoad, 0, 21},    {kUp, 0.8f, 12},
+                 {kAboveTheRoad, 1.6f, 4},   {kAboveTheRoad, 1.6f, 4},  {"Hud/SafeArea/Down", 0.8f, 12},
+                 {kBelowTheRoad, 0, 21},     {kBelowTheRoad, -0.8f, 29}};
+    for (const auto& [touch, y, order] : steps) {
+        Tap(touch);
+        RunSeconds(0.3f);
+        EXPECT_FLOAT_EQ(At("Car").Position().y, y);
+        EXPECT_EQ(At<Skeleton>("Car/Models/Car1Blue").order, order);
+    }
+
+    auto& pump = At<Road::Pump>("Director");
+    pump.StartPump();
+    RunSeconds(1.1f);
+    EXPECT_FALSE(playtest::TouchPoint(At(kUp)));
+    pump.End();
+    RunSeconds(1.1f);
+    EXPECT_TRUE(playtest::TouchPoint(At(kUp)));
+}
+
+TEST(Road, AHitSlowsThePlayerAndTheOtherCarLeavesReadyForNextTime) {
+    StartOnAnEmptyRoad();
+    const auto& car = At<CarController>("Car");
+    for (int hit = 0; hit < 2; ++hit) {
+        Object& other = PutInTheWay("Cars/First");
+        EXPECT_NEAR(car.speed, 3, 0.05f);
+        RunFrames(502);
+        EXPECT_GE(car.speed, 8);
+        EXPECT_FALSE(other.IsActiveSelf());
+        other.SetParent(&At("Segments/Second/Cars"));
+    }
+}
+
+TEST(Road, NothingAppearsOrJumpsInViewAndTheRoadHasNoGaps) {
+    StartGame("Road");
+    RunFrames(2);
+    constexpr float kHalfWidestView = 10.8f;
+    constexpr float kSegmentLength = 12.6f;
+    std::map<const Object*, Vec2> seen;
+    for (int frame = 0; frame < 29 * 60; ++frame) {
+        const float camera_x = At("Camera").Position().x;
+        for (const OtherCar* other : At("Segments").GetAllInChildren<OtherCar>()) {
+            const Vec2 place = other->Owner().Position();
+            const Vec2 before = std::exchange(seen[&other->Owner()], place);
+            if (frame == 0 || Distance(place, before) < 1) continue;
+            EXPECT_GT(place.x - camera_x, kHalfWidestView + 1.5f);
+        }
+        std::set<float> starts;
+        for (const Object* segment : At("Segments").Children()) starts.insert(segment->Position().x - camera_x);
+        ASSERT_LT(*starts.begin(), -kHalfWidestView);
+        ASSERT_NEAR(*starts.rbegin() - *starts.begin(), 3 * kSegmentLength, 0.001f);
+        RunFrames();
+    }
+}
+
+TEST(Road, ClocksLengthenTheRunToAMinuteAndRestartAFullDial) {
+    StartOnAnEmptyRoad();
+    const auto& dial = At<UiImage>("Hud/SafeArea/Timer/Dial/Spent").fill;
+    Collect("Clock");
+    ASSERT_TRUE(RunUntilTimeLeft(0.5f));
+    EXPECT_EQ(dial.amount, 1);
+    Collect("Clock");
+    RunSeconds(1);
+    EXPECT_NEAR(dial.amount, 2 / 5.5f, 0.03f);
+    EXPECT_EQ(At("Hud/Bonus").LocalScale(), Vec2(0));
+
+    for (int clock = 3; clock <= 7; ++clock) Collect("Clock");
+    ASSERT_TRUE(RunUntilTimeLeft(-1));
+    EXPECT_EQ(WinText("Time"), "1:00");
+}
+
+TEST(Road, CoinsAreSavedOnceAtTheEndAndEachRunCountsItsOwn) {
+    Preferences::SetInt("COINS", 12);
+    Coins::currentCoins = 9;
+    StartOnAnEmptyRoad();
+    for (int coin = 0; coin < 5; ++coin) Collect("Coin1");
+    EXPECT_EQ(At<UiText>("Hud/SafeArea/Coins/Count").text, "5");
+    ASSERT_TRUE(RunUntilTimeLeft(-1));
+    EXPECT_EQ(Preferences::GetInt("COINS"), 17);
+    EXPECT_EQ(WinText("Coins"), "5");
+    EXPECT_EQ(WinText("Time"), "0:30");
+    EXPECT_FALSE(EngineIsHeard());
+}
+
+TEST(Road, ThePauseHoldsTheRunAndLeadsOnAfreshOrHome) {
+    StartOnAnEmptyRoad();
+    const auto choose = [](const std::string& button) {
+        Tap(kPause);
+        RunFrames();
+        const float time_left = Timer::instance->CurrentTime();
+        const Vec3 place = At("Car").Position();
+        Tap(kAboveTheRoad);
+        RunSeconds(2);
+        EXPECT_EQ(Timer::instance->CurrentTime(), time_left);
+        EXPECT_EQ(At("Car").Position(), place);
+        Tap(At("Hud/PausePanel/" + button));
+        RunSeconds(1.5f);
+        EXPECT_FALSE(Jov::PauseManager::IsPaused());
+    };
+    choose("Resume");
+    EXPECT_EQ(CarController::posY, CarController::kNearestLaneY);
+    EXPECT_LT(Timer::instance->CurrentTime(), 27.1f);
+    choose("Restart");
+    EXPECT_NEAR(Timer::instance->CurrentTime(), 28.5f, 0.1f);
+    EXPECT_TRUE(EngineIsHeard());
+    choose("Exit");
+    EXPECT_TRUE(IsIn("Hangar"));
+    EXPECT_FALSE(EngineIsHeard());
+}
+
+TEST(Road, ThePauseButtonIsDeadOnceTheRunIsWon) {
+    StartOnAnEmptyRoad();
+    ASSERT_TRUE(RunUntilTimeLeft(0.1f));
+    Press(kPause);
+    ASSERT_TRUE(RunUntil([] { return At<ButtonController>("Hud").IsPause(); }));
+    Release();
+    EXPECT_THAT(Traced("sound", "name"), testing::Contains("Button - Click"));
+    EXPECT_FALSE(Jov::PauseManager::IsPaused());
+    RunSeconds(1);
+    Tap(kWinButton);
+    EXPECT_TRUE(RunUntil([] { return IsIn("Hangar"); }, 3));
+}
+
+}  // namespace
+}  // namespace game
