@@ -49,11 +49,13 @@ void ButtonController::Describe(Schema& schema) {
 }
 
 void ButtonController::OnEnable() {
-    for (const auto& button : {winButton, exitButton}) button->clicked += {this, &ButtonController::BtnMainMenu};
+    for (const auto& button : {winButton, exitButton})
+        button->clicked += {this, &ButtonController::BtnMainMenu};
 }
 
 void ButtonController::OnDisable() {
-    for (const auto& button : {winButton, exitButton}) button->clicked -= {this, &ButtonController::BtnMainMenu};
+    for (const auto& button : {winButton, exitButton})
+        button->clicked -= {this, &ButtonController::BtnMainMenu};
 }
 
 void ButtonController::OnFirstFrame() {

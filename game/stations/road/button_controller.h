@@ -17,7 +17,7 @@ public:
     void BtnPause();
     void BtnResume();
     void BtnRestart();
-    void BtnMainMenu();  // to the hangar
+    void BtnMainMenu();   // to the hangar
     void BtnNextLevel();  // only ends the game's pause
     void BtnUpMove() { CarController::StepUp(); }
     void BtnDownMove() { CarController::StepDown(); }

@@ -107,10 +107,11 @@ TEST(Road, AHitSlowsThePlayerAndTheOtherCarLeavesReadyForNextTime) {
     for (int hit = 0; hit < 2; ++hit) {
         Object& other = PutInTheWay("Cars/First");
         EXPECT_NEAR(car.speed, 3, 0.05f);
-        RunFrames(502);
-        EXPECT_GE(car.speed, 8);
+        RunFrames(60);
         EXPECT_FALSE(other.IsActiveSelf());
         other.SetParent(&At("Segments/Second/Cars"));
+        RunFrames(442);
+        EXPECT_GE(car.speed, 8);
     }
 }
 
@@ -129,7 +130,8 @@ TEST(Road, NothingAppearsOrJumpsInViewAndTheRoadHasNoGaps) {
             EXPECT_GT(place.x - camera_x, kHalfWidestView + 1.5f);
         }
         std::set<float> starts;
-        for (const Object* segment : At("Segments").Children()) starts.insert(segment->Position().x - camera_x);
+        for (const Object* segment : At("Segments").Children())
+            starts.insert(segment->Position().x - camera_x);
         ASSERT_LT(*starts.begin(), -kHalfWidestView);
         ASSERT_NEAR(*starts.rbegin() - *starts.begin(), 3 * kSegmentLength, 0.001f);
         RunFrames();
