@@ -139,7 +139,7 @@ void UiRect::Settle() {
     }
     if (authored_.pivot) pivot_ = authored_.pivot->min;
     const Vec2 stretches = glm::notEqual(anchor_min_, anchor_max_);
-    has_size_ = authored_.size.has_value();
+    has_size_ = authored_.size.has_value() || stretches == Vec2(1);
     size_delta_ = authored_.size.value_or(size_delta_ * (1.0f - stretches));
     if (authored_.margins) {
         const auto [left, top, right, bottom] = *authored_.margins;

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_probe.h"
@@ -61,6 +62,29 @@ TEST(Canvas, InCameraSpaceGivesWorldPositionsFromTheStart) {
     At("Camera").Move({10, 0});
     RunFrames();
     EXPECT_NEAR(At("C/Card").Position().x, 13, 1e-4);
+}
+
+TEST(Canvas, InWorldSpaceStaysPutWhileTheCameraZooms) {
+    Build(R"(
+- {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 7.2}}
+- {name: C, at: [2, 0], scale: 0.01, Canvas: {space: world}, children: [{name: Key, UiImage: {}}]}
+)");
+    At<Camera>("Camera").size = 3.6f;
+    RunFrames();
+    ExpectOnScreen("C/Key", {790, 310}, {890, 410});
+}
+
+TEST(UiRect, OfAnEmptySlidersFillTakesNoSizeFromItsSprite) {
+    Build(R"(
+- name: C
+  Canvas: {}
+  children:
+    - name: Bar
+      Slider: {fill: ./Fill}
+      UiRect: {size: [400, 40]}
+      children: [{name: Fill, UiRect: {anchor: stretch}, UiImage: {sprite: "ui/kit:slider_fill"}}]
+)");
+    EXPECT_EQ(At<UiRect>("C/Bar/Fill").Size(), Vec2(0, 40));
 }
 
 TEST(LayoutGroup, ArrangesItsActiveChildren) {
