@@ -71,7 +71,7 @@ TEST_F(Checkout, MoneyCanBeTakenBackAndAStrayDropReturnsToItsPile) {
     EXPECT_EQ(Pile("Wallet/Tens").size(), 2u);
 
     Object& coin = *Pile("Wallet/Ones").back();
-    Drag(coin, "Checkout/Shop/Cashier");
+    Drag(coin, "Checkout/Shop/Room/Cashier");
     EXPECT_LT(Distance(coin.Position(), At("Checkout/Shop/Wallet/Ones").Position()), 0.5f);
     EXPECT_EQ(Display(), "20>2");
 }
