@@ -5,6 +5,7 @@
 #include "game/core/register.h"
 #include "game/hub/register.h"
 #include "game/stations/road/register.h"
+#include "game/stations/refuel/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame() {
     RegisterHub();
     RegisterTutorial();
     RegisterRoad();
+    RegisterRefuel();
 }
 
 void Launch(const std::string& first_scene) {

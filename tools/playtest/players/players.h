@@ -8,5 +8,6 @@ namespace playtest {
 void AddHubPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 void AddRoadPlayer(Players& players);
+void AddRefillPlayer(Players& players);
 
 }  // namespace playtest

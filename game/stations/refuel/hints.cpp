@@ -1,0 +1,61 @@
+#include "game/stations/refuel/hints.h"
+
+#include "game/stations/refuel/game_manager.h"
+#include "game/stations/refuel/tank_close_up.h"
+#include "game/tutorial/gestures/standing_gestures.h"
+
+namespace game {
+namespace {
+
+using namespace Jov_Tutorials;
+
+constexpr float kTwistScale = 1.5f;
+constexpr float kTwistAngle = 25;
+
+}  // namespace
+
+void Refill::TutorialManager::OnCreate() {
+    if (!instance) instance = this;
+}
+
+void FingerRefill::Describe(Schema& schema) {
+    schema.Required("gameManager", gameManager);
+    schema.Required("FingerTwistPos", FingerTwistPos);
+}
+
+void FingerRefill::OnEnable() {
+    Refill::Car::onCarRedy() += {this, &FingerRefill::PlayFingerTutorialTup};
+    GasTank::onShowGas() += {this, &FingerRefill::PlatFingerTutorialTwist};
+    TapOnCollider::OnTapTank() += {this, &FingerRefill::StopFingerTutorial};
+    RotationCup::onCupOpen() += {this, &FingerRefill::StopFingerTutorial};
+}
+
+void FingerRefill::OnDisable() {
+    Refill::Car::onCarRedy() -= {this, &FingerRefill::PlayFingerTutorialTup};
+    GasTank::onShowGas() -= {this, &FingerRefill::PlatFingerTutorialTwist};
+    TapOnCollider::OnTapTank() -= {this, &FingerRefill::StopFingerTutorial};
+    RotationCup::onCupOpen() -= {this, &FingerRefill::StopFingerTutorial};
+}
+
+void FingerRefill::PlayFingerTutorialTup() {
+    if (isTupCap) return;
+    const Object& cap = gameManager->CurrentCar().Cap();
+    fingerTutorial = &FingerTutorial::Of(Tap(cap, /*scaleWhileTap=*/false).SetLoops(Tween::kForever));
+    fingerTutorial->GetFinger().SetScale(1);
+    fingerTutorial->Play();
+}
+
+void FingerRefill::PlatFingerTutorialTwist() {
+    fingerTutorial =
+        &FingerTutorial::Of(Twist(*FingerTwistPos, RotationType::ClockWise).SetLoops(Tween::kForever));
+    fingerTutorial->GetFinger().SetScale(kTwistScale);
+    fingerTutorial->GetFinger().SetEulerAngle({0, 0, kTwistAngle});
+    fingerTutorial->Play();
+}
+
+void FingerRefill::StopFingerTutorial() {
+    isTupCap = true;
+    if (fingerTutorial) fingerTutorial->Stop();
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "game/stations/refuel/start_key.h"
+
+#include "engine/animation/tween.h"
+
+namespace game {
+namespace {
+
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kPulseDelay = 2;
+constexpr float kSettleSeconds = 0.3f;
+
+}  // namespace
+
+void StartKey::Describe(Schema& schema) {
+    schema.Required("startButton", startButton);
+    schema.Required("startButtonImage", startButtonImage);
+    schema.Required("greenStartButton", greenStartButton);
+    schema.Required("redStartButton", redStartButton);
+}
+
+void StartKey::ShowReady() {
+    startButtonImage->sprite = greenStartButton;
+    Tween::Scale(*startButton, kPulseScale, kPulseSeconds).YoyoForever().Delay(kPulseDelay);
+}
+
+void StartKey::ShowIdle() {
+    Settle();
+    startButtonImage->sprite = redStartButton;
+}
+
+void StartKey::StopPulse() {
+    Tween::KillAllOf(*startButton);
+}
+
+void StartKey::Settle() {
+    StopPulse();
+    Tween::Scale(*startButton, 1, kSettleSeconds);
+}
+
+}  // namespace game
