@@ -4,8 +4,8 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "game/core/register.h"
 #include "game/hub/register.h"
-#include "game/stations/road/register.h"
 #include "game/stations/refuel/register.h"
+#include "game/stations/road/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {

@@ -193,6 +193,18 @@ TEST(Road, ThePauseHoldsTheRunAndLeadsOnAfreshOrHome) {
     EXPECT_FALSE(EngineIsHeard());
 }
 
+TEST(Road, APauseInTheLastFramePutsOffTheWin) {
+    StartOnAnEmptyRoad();
+    Press(kPause);
+    ASSERT_TRUE(RunUntilTimeLeft(0));
+    Release();
+    RunSeconds(1);
+    EXPECT_FALSE(playtest::TouchPoint(At(kWinButton)));
+    Tap("Hud/PausePanel/Resume");
+    RunSeconds(1);
+    EXPECT_TRUE(playtest::TouchPoint(At(kWinButton)));
+}
+
 TEST(Road, ThePauseButtonIsDeadOnceTheRunIsWon) {
     StartOnAnEmptyRoad();
     ASSERT_TRUE(RunUntilTimeLeft(0.1f));
