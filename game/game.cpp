@@ -6,6 +6,7 @@
 #include "game/hub/register.h"
 #include "game/stations/refuel/register.h"
 #include "game/stations/road/register.h"
+#include "game/stations/shared/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGame() {
     RegisterTutorial();
     RegisterRoad();
     RegisterRefuel();
+    RegisterSharedStationParts();
 }
 
 void Launch(const std::string& first_scene) {
