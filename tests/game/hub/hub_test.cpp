@@ -98,6 +98,8 @@ struct NextDoor {
     int visits;
     const char* door;
     const char* line;
+
+    friend void PrintTo(const NextDoor& next, std::ostream* out) { *out << next.door << next.visits; }
 };
 class Announcement : public TestWithParam<NextDoor> {};
 
@@ -122,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Hangar, Announcement,
                          Values(NextDoor{-2, "Refill", "n-52"}, NextDoor{0, "Refill", "n-52"},
                                 NextDoor{1, "TireService", "n-53"}, NextDoor{2, "WashCar", "n-54"},
                                 NextDoor{3, "Painting", "n-55"}, NextDoor{4, "Workshop", "n-51"},
-                                NextDoor{5, "RepairCar", "n-55"}),
-                         [](const auto& info) { return std::to_string(info.index) + info.param.door; });
+                                NextDoor{5, "RepairCar", "n-55"}));
 
 TEST(Hangar, WithEveryDoorOpenOneGlowsInSilence) {
     OpenHangar(9);
