@@ -82,6 +82,13 @@ TEST_F(Scenes, AnInstanceIsCreatedAndEnabledInsideTheCall) {
     EXPECT_FALSE(Template::Find("../templates/pair"));
 }
 
+TEST(SceneValues, AMapsOwnKeysWinOverMergedOnes) {
+    const Value file = Value::Parse("a: &shared {x: 1, y: 2}\nb: {<<: *shared, y: 3}", "test");
+    EXPECT_EQ(file.At("b").Members().size(), 2u);
+    EXPECT_EQ(file.At("b").At("x").Text(), "1");
+    EXPECT_EQ(file.At("b").At("y").Text(), "3");
+}
+
 TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"Probe: {lable: x}", "test:2: unknown key 'lable'"},

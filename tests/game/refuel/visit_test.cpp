@@ -88,6 +88,20 @@ TEST(Refuelling, ZoomsByTheScreensShape) {
     }
 }
 
+TEST(Refuelling, TheCarHasTheMovementsThatAScenesCallsCanAskFor) {
+    StartGame("Refill");
+    RunSeconds(5);
+    const std::pair<const char*, const char*> cases[] = {{"OpenTank", "open"},
+                                                         {"WindowOpening", "open"},
+                                                         {"CloseTank", "closed"},
+                                                         {"WindowClosing", "closed"}};
+    for (const auto& [operation, flap] : cases) {
+        Schema::FindOperation(At("Director"), operation)();
+        RunSeconds(1);
+        EXPECT_EQ(Client().CarAnimation().Attachment("Flap"), flap) << operation;
+    }
+}
+
 TEST(FuelCap, OpensOnceAfterTwentyClockwiseStepsWithAHintAtEachStage) {
     int openings = 0;
     RotationCup::onCupOpen() += {kNoOwner, [&] { ++openings; }};
