@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/roster.h"
@@ -14,6 +15,7 @@ namespace engine::Graphics {
 namespace {
 
 std::unique_ptr<GlDevice> device;
+std::set<TextureRef> shown_textures;  // in the latest picture
 
 // What one camera shows; with none, the overlays.
 DrawList Record(const std::vector<Renderer*>& renderers, const Camera* camera, Vec2 pixels) {
@@ -28,27 +30,41 @@ DrawList Record(const std::vector<Renderer*>& renderers, const Camera* camera, V
     return list;
 }
 
-void DrawWorld(Vec2 pixels) {
+// Holding on to them until the next picture is recorded lets a new scene take over the pages that it
+// shares with the old one, while the others are freed before any new one is decoded.
+void KeepTexturesOf(const std::vector<DrawList>& views) {
+    std::set<TextureRef> textures;
+    for (const DrawList& view : views) {
+        for (const auto& piece : view.pieces) textures.insert(piece.surface.texture);
+    }
+    shown_textures = std::move(textures);
+}
+
+void DrawWorld(GlDevice::Target target, glm::ivec2 size, const Rect& viewport) {
     auto renderers = Roster<Renderer>::All();
     std::ranges::sort(renderers, {}, &Renderer::CreationOrder);
 
     // Whatever is drawn before the last clearing camera would never be seen.
     auto cameras = Camera::All();
     const auto last_clearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &Camera::clear);
-    if (last_clearing != cameras.rend()) {
-        device->Clear((*last_clearing)->background);
-        cameras.erase(cameras.begin(), std::prev(last_clearing.base()));
-    }
+    const bool clears = last_clearing != cameras.rend();
+    if (clears) cameras.erase(cameras.begin(), std::prev(last_clearing.base()));
+
+    std::vector<DrawList> views;
     for (const Camera* camera : cameras) {
-        if (camera->size > 0) device->Draw(Record(renderers, camera, pixels));
+        if (camera->size > 0) views.push_back(Record(renderers, camera, viewport.Size()));
     }
-    device->Draw(Record(renderers, nullptr, pixels));
+    views.push_back(Record(renderers, nullptr, viewport.Size()));
+    KeepTexturesOf(views);
+
+    device->BeginPicture(target, size, viewport);
+    if (clears) device->Clear(cameras.front()->background);
+    for (DrawList& view : views) device->Draw(std::move(view));
 }
 
 void DrawOffscreenAt(Vec2 pixels) {
     if (!UseOffscreenContext()) throw std::runtime_error("cannot make an OpenGL ES 3 context for pictures");
-    device->BeginPicture(GlDevice::Target::Offscreen, pixels, {Vec2(0), pixels});
-    DrawWorld(pixels);
+    DrawWorld(GlDevice::Target::Offscreen, pixels, {Vec2(0), pixels});
 }
 
 }  // namespace
@@ -63,14 +79,14 @@ bool UseOffscreenContext() {
 }
 
 void ReleaseContext() {
+    shown_textures.clear();
     device = nullptr;
 }
 
 void DrawFrame(int window_width, int window_height) {
     if (!device) UseCurrentContext();
     const Rect viewport = Screen::PlaceInWindow(Vec2(window_width, window_height));
-    device->BeginPicture(GlDevice::Target::Window, {window_width, window_height}, viewport);
-    DrawWorld(viewport.Size());
+    DrawWorld(GlDevice::Target::Window, {window_width, window_height}, viewport);
 }
 
 void DrawOffscreen() {
