@@ -49,4 +49,12 @@ std::optional<StreamGroup> AudioToggle::Group() const {
     }
 }
 
+void SavedMusicToggle::OnEnable() {
+    toggle->SetOnSilently(AudioController::GetGroup(StreamGroup::MUSIC).IsMuted());
+}
+
+void SavedMusicToggle::OnValueChanged(bool val) {
+    AudioController::EnableMusic(!val);
+}
+
 }  // namespace Jov::Audio

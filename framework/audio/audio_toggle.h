@@ -27,4 +27,13 @@ private:
     bool active = false;  // false while it shows the current value, which is no change by the user
 };
 
+// The music switch of the settings dialog: unlike an AudioToggle's, its state outlasts the run.
+class SavedMusicToggle final : public ToggleButton {
+public:
+    void OnValueChanged(bool val) override;
+
+private:
+    void OnEnable() override;
+};
+
 }  // namespace Jov::Audio

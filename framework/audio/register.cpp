@@ -7,6 +7,7 @@ namespace Jov {
 
 void RegisterSound() {
     Registry::AddComponent<Audio::AudioToggle>("AudioToggle");
+    Registry::AddComponent<Audio::SavedMusicToggle>("SavedMusicToggle");
     Registry::AddComponent<ButtonClickSound>("ButtonClickSound");
 }
 

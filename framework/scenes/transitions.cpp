@@ -16,7 +16,7 @@ constexpr float kFirstProgress = 0.01f;
 }  // namespace
 
 TransitionHandler& SceneChangingTransition::AllowSceneActivation(bool allow) {
-    if (operation) operation->allow_activation = allow;
+    if (operation && !stopped) operation->allow_activation = allow;
     return TransitionHandler::AllowSceneActivation(allow);
 }
 

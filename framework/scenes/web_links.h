@@ -7,7 +7,7 @@
 namespace Jov {
 
 // An ordered view while its object is active. The scene's events decide what showing and hiding mean.
-class ExternalLinkComponent final : public Component, public IExternalLinkView {
+class ExternalLinkComponent final : public Component, public IExternalLink {
 public:
     void CreateLink() { ExternalLinksManager::AddLink(this); }
     void DestroyLink() { ExternalLinksManager::DeleteLink(this); }

@@ -12,6 +12,12 @@ protected:
     ~IExternalLinkView() = default;
 };
 
+// What a scene component implements to be such a link.
+class IExternalLink : public IExternalLinkView {
+protected:
+    ~IExternalLink() = default;
+};
+
 // Puts links among the ordered overlay views. A link must be deleted before it is destroyed.
 namespace ExternalLinksManager {
 

@@ -3,7 +3,7 @@
 #include "framework/scenes/network_wait.h"
 #include "framework/scenes/safe_area.h"
 #include "framework/ui/warning_panel.h"
-#include "tests/support/support.h"
+#include "tests/support/touch.h"
 
 namespace Jov {
 namespace {
@@ -31,6 +31,41 @@ TEST(PathInfo, BuildsLocalAndRemotePaths) {
     JovSettings::settings().global_bundle_storage_path = "https://host/";
     EXPECT_EQ(shared.Path(Language::English), "https://host/AndroidBundles/7/english_voice");
     EXPECT_TRUE(shared.IsLocal(Language::Russian, true));
+}
+
+TEST(PathInfo, ClearsOnlyTheOtherVersionsOfOneBundle) {
+    const auto bundles = Device::CacheFolder() / "bundles";
+    for (const char* version : {"cars/old", "cars/new", "voice/old"}) {
+        std::filesystem::create_directories(bundles / version);
+    }
+    for (const char* path : {"https://host/cars", "https://host/", "a/..", "missing"}) {
+        PathInfo::ClearOtherCachedVersions(path, "new");
+    }
+    EXPECT_FALSE(exists(bundles / "cars/old"));
+    EXPECT_TRUE(exists(bundles / "cars/new") && exists(bundles / "voice/old"));
+}
+
+TEST(WebLinks, OpenThePlatformsAddressAndHideWithoutOne) {
+    JovSettings::settings().ios_terms_url = "https://host/terms";
+    Device::Facts().platform = Platform::iOS;
+    Build(R"(
+      - name: Ui
+        Canvas: {}
+        children:
+          - {name: Policy, at: [-300, 0], UiImage: {}, OpenPolicyURL: {}}
+          - {name: Terms, UiImage: {}, OpenPolicyURL: {openTermsOfUse: true}}
+          - {name: Home, at: [300, 0], UiImage: {}, OpenURL: {URL: "https://any", overrideForIOS: "https://ios"}}
+    )");
+    Tap("Ui/Terms");
+    Tap("Ui/Home");
+    Device::Facts().platform = Platform::Android;
+    Tap("Ui/Home");
+    EXPECT_FALSE(At("Ui/Policy").IsActive());
+    std::vector<std::string> opened;
+    for (const auto& call : Traced("call")) {
+        opened.push_back(std::get<std::vector<std::string>>(call.fields.back().value).at(0));
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://host/terms", "https://ios", "https://any"));
 }
 
 TEST(NetworkWait, ShowsABoxFromTheSecondCheckAndEndsWhenWiFiOnlyIsGivenUp) {

@@ -123,6 +123,31 @@ TEST_F(SceneFlow, StopEndsItWhileQueuedFadingOrWaitingForAnAd) {
     }
 }
 
+TEST_F(SceneFlow, AStoppedTransitionNoLongerReleasesItsHeldScene) {
+    const Transition held = SceneLoader::SwitchToScene(kSecond);
+    held->AllowSceneActivation(false);
+    RunSeconds(1);
+    TransitionHandler::Stop();
+    held->AllowSceneActivation();
+    RunSeconds(1);
+    EXPECT_EQ(Settle(), kFirst);
+}
+
+TEST_F(SceneFlow, WaitsForAnEngineLoadAndAnnouncesTheNewScene) {
+    std::vector<std::string> heard;
+    SceneLoader::OnSceneLoaded() += {kNoOwner, [&](Scenes, Scenes to) { heard.push_back(NameOf(to)); }};
+    const auto load = Stage::Load(kOffer, SceneLoad::Mode::Add);
+    load->allow_activation = false;
+    LoadableExtensions::OnComplete(load, {kNoOwner, [&] { heard.emplace_back("loaded"); }})
+        ->LoadForNextScene();
+    SceneLoader::SwitchToScene(kSecond);
+    RunSeconds(2);
+    EXPECT_THAT(heard, ElementsAre());
+    load->allow_activation = true;
+    EXPECT_EQ(Settle(), kSecond);
+    EXPECT_THAT(heard, ElementsAre("loaded", "None"));
+}
+
 TEST_F(SceneFlow, WaitsForAnAdOnlyWhileOneIsVisible) {
     const auto offer = std::make_shared<AdOffer>(true);
     SceneLoader::AddOffer(offer);

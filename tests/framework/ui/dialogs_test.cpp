@@ -4,6 +4,8 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/languages.h"
+#include "framework/native/vibration.h"
+#include "framework/scenes/scene_offers.h"
 #include "framework/ui/language_chooser.h"
 #include "framework/ui/standard_dialogs.h"
 #include "tests/framework/ui/dialog_fixture.h"
@@ -60,6 +62,21 @@ TEST_F(Dialogs, ThePauseOutlastsTheBackgroundOnlyIfAsked) {
         EXPECT_EQ(PauseManager::IsPaused(), !ignore);
         EXPECT_EQ(IsPanelUp(), !ignore);
     }
+}
+
+TEST_F(Dialogs, ASleeplessSceneKeepsTheScreenAwakeExceptWhilePaused) {
+    const auto offer = std::make_shared<SceneManagement::SleeplessSceneOffer>();
+    offer->slepless_scenes = {"MainMenu"};
+    SceneLoader::AddOffer(offer);
+    LaunchWith("template: ui/pause_dialog");
+    EXPECT_EQ(Device::SleepTimeout(), Device::kNeverSleep);
+    TapAndSettle("Ui/SafeArea/Pause");
+    EXPECT_EQ(Device::SleepTimeout(), 60);
+    TapAndSettle("Ui/Panel/Resume");
+    EXPECT_EQ(Device::SleepTimeout(), Device::kNeverSleep);
+    SceneLoader::SwitchToScene(Scenes::Hangar);
+    ExpectToReach("Hangar");
+    EXPECT_EQ(Device::SleepTimeout(), 60);
 }
 
 TEST_F(Dialogs, AHigherViewClosesAPanelOrHidesItMeanwhile) {
@@ -125,6 +142,56 @@ TEST_F(Dialogs, SettingsChangeSoundAndLanguageOnlyWhenTouched) {
     EXPECT_FALSE(TouchProbe::TouchPoint(english));
     TapAndSettle("Ui/Panel/Close");
     EXPECT_FALSE(IsPanelUp());
+}
+
+TEST_F(Dialogs, EverySettingSurvivesARestart) {
+    const TemporaryFolder save;
+    const char* const switches[] = {"Ui/Panel/Switches/Sound", "Ui/Panel/Switches/Music",
+                                    "Ui/Panel/Switches/Vibration"};
+    const auto open_settings = [&] {
+        Device::Facts().platform = Platform::Android;
+        Preferences::Open(save.Path());
+        LaunchWith("template: ui/settings");
+        TapAndSettle("Ui/SafeArea/Gear");
+    };
+    const auto change_everything_and_quit = [&] {
+        open_settings();
+        for (const char* path : switches) Tap(path);
+        TapAndSettle("Ui/Panel/Language/Current");
+        Tap("Ui/Panel/Language/Window/List/Flags/Russian");
+        Application::NotifyQuitting();
+        std::_Exit(0);
+    };
+    // The first run is a process of its own, so only what reached the disk is left of it.
+    ASSERT_EXIT(change_everything_and_quit(), testing::ExitedWithCode(0), "");
+
+    open_settings();
+    EXPECT_TRUE(AudioController::IsMuted());
+    EXPECT_TRUE(AudioController::GetGroup(StreamGroup::MUSIC).IsMuted());
+    EXPECT_FALSE(Vibration::IsEnabled());
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+    for (const char* path : switches) EXPECT_TRUE(At<Toggle>(path).IsOn()) << path;
+
+    Tap("Ui/Panel/Switches/Music");
+    EXPECT_EQ(Preferences::GetInt("jovgroupmutedMUSIC", -1), 0);
+}
+
+TEST_F(Dialogs, ALongListOpensAtTheCurrentLanguage) {
+    JovSettings::settings().available_languages = {Language::German, Language::French, Language::English,
+                                                   Language::Russian, Language::Dutch};
+    std::string flags;
+    for (const Language language : Languages::available_languages()) {
+        flags += "{name: Flag, Toggle: {}, LangToggle: {lang: " + NameOf(language) + "}}, ";
+    }
+    Device::Facts().language = DeviceLanguage::Russian;
+    LaunchWith(
+        "Canvas: {}, children: [{name: List, UiRect: {size: 200}, SlidingPanel: {}, "
+        "ScrollView: {content: ./Flags, horizontal: false}, "
+        "children: [{name: Flags, UiRect: {size: [200, 1000]}, children: [" +
+        flags + "]}]}]");
+    At<Localization::SlidingPanel>("Ui/List").ShowMenu();
+    RunSeconds(1);
+    EXPECT_NEAR(At<ScrollView>("Ui/List").Position().y, 0.25f, 1e-3);
 }
 
 TEST_F(Dialogs, SpawnedTogglesChooseTheirOwnLanguages) {
