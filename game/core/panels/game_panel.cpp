@@ -184,6 +184,7 @@ void PanelItem::Resize(Vec2 size, float seconds) {
 
 void PanelItem::TurnBack() {
     if (turnOff || mode != GamePanel::Mode::swipe) return;
+    if (!place_in_row_) return Land();  // it never left, so `startPosition` means nothing
     tween.Kill();
     tween = Tween::Move(Owner(), startPosition, kReturnSeconds).OnComplete({this, &PanelItem::Land});
 }

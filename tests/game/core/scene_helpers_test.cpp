@@ -100,5 +100,15 @@ TEST(RandomNumbers, AreDistinctAndStopWhenTheRangeIsUsedUp) {
     EXPECT_THAT(Logged(), Contains("Warning! Mistake in RandomNumbers_2"));
 }
 
+TEST(SpriteEffects, AShakeDiesDownAndATorqueKeepsTurning) {
+    Build(
+        "[{name: Bell, scale: 2, Shake: {}}, {name: Fan, CircleCollider: {radius: 1}, Body: {}, Torque: "
+        "{}}]");
+    EXPECT_TRUE(RunUntil([] { return At("Bell").LocalScale() != Vec2(2); }, 0.3f));
+    RunSeconds(1);
+    EXPECT_LT(Distance(At("Bell").LocalScale(), Vec2(2)), 0.001f);
+    EXPECT_THAT(At("Fan").Angle(), AllOf(Gt(1), Lt(180)));
+}
+
 }  // namespace
 }  // namespace game

@@ -181,5 +181,51 @@ TEST_F(Station, TheStreetKeepsMovingAndItsDelaysEndWithTheScene) {
     EXPECT_THAT(notes, IsEmpty());
 }
 
+TEST_F(Station, TheFollowRoutineRunsOnceAndAgainAfterHiding) {
+    struct Sponge final : SpriteTouchHandler {
+        using SpriteTouchHandler::StartFollowing, SpriteTouchHandler::StopFollowing;
+    };
+    Object& object = Object::Create("Sponge");
+    auto& sponge = object.Add<Sponge>();
+    const auto follows_to = [&](Vec2 point) {
+        MoveTo(Spot::InWorld(point), 2);
+        return Distance(object.Position(), point) < 0.05f;
+    };
+    Press(Spot::InWorld({0, 0}));
+    sponge.StartFollowing();
+    sponge.StartFollowing();
+    EXPECT_TRUE(follows_to({1, 1}));
+    sponge.StopFollowing();
+    EXPECT_FALSE(follows_to({2, 2}));
+
+    sponge.StartFollowing();
+    object.SetActive(false);
+    object.SetActive(true);
+    sponge.StartFollowing();
+    EXPECT_TRUE(follows_to({3, 3}));
+}
+
+TEST_F(Station, ABlinkingToolGetsItsSizeBack) {
+    tool->Blink(0);
+    RunSeconds(0.2f);
+    EXPECT_NEAR(tool->Owner().LocalScale().x, 1.1f, 0.01f);
+    tool->Blink(1);
+    RunSeconds(0.5f);
+    tool->StopBlink();
+    RunSeconds(1);
+    EXPECT_EQ(tool->Owner().LocalScale(), Vec2(1));
+}
+
+TEST_F(Station, APressOnASceneLoaderLeavesAndEndsWhatWasPending) {
+    Build(R"(
+      - {name: Way, at: [-4, 3], BoxCollider: {size: 2}, SceneLoaderHandler: {scene: Hangar}}
+      - {name: Next, active: false, Button: {}}
+      - {name: Secret, SecretButton: {handler_1: Tool, handler_2: Tool, nextButton: Next, Count_1: 9, Count_2: 9}})");
+    Tap(*tool);
+    Press("Way");
+    RunSeconds(3);
+    EXPECT_TRUE(IsIn("Hangar"));
+}
+
 }  // namespace
 }  // namespace game

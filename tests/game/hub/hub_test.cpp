@@ -59,6 +59,15 @@ TEST(MainMenu, WaitsThenStartsOneNewGameASecondAfterTheFirstPress) {
     EXPECT_THAT(Traced("scene", "name"), ElementsAre("InitScene", "MainMenu", "Hangar"));
 }
 
+TEST(MainMenu, APressEndsWithTheMenu) {
+    StartGame("MainMenu");
+    RunSeconds(kFadeIn);
+    Tap("StartButton");
+    Stage::LoadNow("test/silent");
+    RunSeconds(3);
+    EXPECT_FALSE(Preferences::Has("GameMoney"));
+}
+
 TEST(MainMenu, GreetsAReturningChildOnceAndKeepsTheMoneyAndTheMusic) {
     StartGame("MainMenu");
     for (int round = 0; round < 2; ++round) {
@@ -190,6 +199,15 @@ TEST(Hangar, ItsPlayerTakesTheCurrentDoorAndThenEachInTurn) {
     }
     EXPECT_THAT(taken, ElementsAre("Workshop", "RepairCar", "CarWash", "Tuning", "Refill", "TireService",
                                    "WashCar", "Painting", "Workshop", "RepairCar"));
+}
+
+TEST(Hangar, NextHangarAnnouncesOnlyTheNewDoor) {
+    OpenHangar(0);
+    RunSeconds(2);
+    At<HangarManager_2>("Hangar").NextHangar();
+    RunSeconds(10);
+    EXPECT_THAT(DoorsWith("Open"), ElementsAre("Refill", "TireService", "Tuning"));
+    EXPECT_THAT(Spoken(), ElementsAre("n-50", "n-53"));
 }
 
 }  // namespace

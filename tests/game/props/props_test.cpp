@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "engine/ui/touch_probe.h"
 #include "game/core/game_settings.h"
 #include "game/core/money/counter.h"
@@ -211,6 +212,59 @@ TEST_F(Props, ThePagerSnapsToTheNearestPageOrFollowsAFling) {
         EXPECT_EQ(pager.Page(), page) << way;
         EXPECT_NEAR(At<ScrollView>("Cards/Tray/Viewport").Position().x, page / 4.0f, 0.01f);
     }
+}
+
+TEST_F(Props, ACardThatNeverLeftTheTrayStaysWhenSentBack) {
+    auto& tray = ShowCards(GamePanel::Mode::swipe);
+    PanelItem& card = *tray.Items()[1];
+    const Vec2 place = card.Owner().Position();
+    tray.ItemUp += {kNoOwner, [](PanelItem& released) { released.TurnBack(); }};
+    card.TurnOff(true);
+    Press(card);
+    card.TurnOff(false);
+    Release();
+    RunSeconds(1);
+    card.TurnBackImmediately();
+    EXPECT_TRUE(IsAt("Cards/Tray/Viewport/Content/B", place));
+}
+
+TEST_F(Props, ACardThatIsAwayWhileTheRowClosesTakesItsNewPlace) {
+    auto& tray = ShowCards(GamePanel::Mode::swipe);
+    PanelItem& away = *tray.Items()[2];
+    Drag(away, Spot::InWorld({3, 2}));
+    tray.Items()[0]->Hide();
+    away.TurnBackImmediately();
+    EXPECT_FLOAT_EQ(away.Owner().LocalPosition().x, 390);
+
+    Stage::LoadNow("test/silent");  // while the shield is up
+    RunSeconds(1);
+}
+
+TEST_F(Props, AnUprightPagerInASidePanelShowsItsPage) {
+    Build(R"(
+      - name: Side
+        Canvas: {}
+        children:
+          - name: Panel
+            at: [900, 40]
+            UiRect: {size: [200, 200]}
+            PanelController: {Horizontal: true, panelRectTransform: ., xVisiblePosition: 500, xInvisiblePosition: 900}
+            ScrollView: {content: ./Pages, horizontal: false}
+            SnapScrollRect: {speed: 100, indicators: [./One, ./Two], tabName: ./Title, tabNamePrefix: "Page "}
+            children:
+              - {name: Pages, UiRect: {size: [200, 400]}, children: [{name: A}, {name: B}]}
+              - {name: One}
+              - {name: Two, active: false}
+              - {name: Title, UiText: {}})");
+    At<PanelController>("Side/Panel").ShowPanel({kNoOwner, [this] { heard.push_back("shown"); }});
+    At<SnapScrollRect>("Side/Panel").ChangePage(5);
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("shown"));
+    EXPECT_LT(Distance(At("Side/Panel").LocalPosition(), {500, 40}), 0.1f);
+    EXPECT_NEAR(At<ScrollView>("Side/Panel").Position().y, 1, 0.01f);
+    EXPECT_FALSE(At("Side/Panel/One").IsActive());
+    EXPECT_TRUE(At("Side/Panel/Two").IsActive());
+    EXPECT_EQ(At<UiText>("Side/Panel/Title").text, "Page 2");
 }
 
 }  // namespace
