@@ -9,6 +9,7 @@ void CheckoutGuide::Describe(Schema& schema) {
     schema.Required("hole", hole);
     schema.Required("pip", pip);
     schema.Required("finger", finger);
+    schema.Required("carried", carried);
     schema.Optional("timeWait", timeWait);
     schema.Required("cashier", cashier);
     schema.Required("stars", stars);
@@ -52,6 +53,7 @@ void CheckoutGuide::ShowPips(float price, float paid) {
 void CheckoutGuide::StopHint() {
     hint_timer_.Kill();
     finger->Off();
+    carried->sprite = nullptr;
 }
 
 void CheckoutGuide::AwaitHint() {
@@ -60,7 +62,10 @@ void CheckoutGuide::AwaitHint() {
 }
 
 void CheckoutGuide::ShowHint() {
-    finger->SetStartPosition(NextPiece());
+    Object* piece = NextPiece();
+    if (!piece) return;
+    carried->sprite = piece->Child(0).Require<SpriteRenderer>().sprite;
+    finger->SetStartPosition(piece);
     finger->On();
 }
 

@@ -11,7 +11,7 @@ namespace game {
 class FingerSwipe;
 
 // Explains the checkout to a child who cannot read: the price is a row of holes that the money's
-// pips fill, and after a pause a finger shows a piece that fits.
+// pips fill, and after a pause a finger carries over a piece that fits.
 class CheckoutGuide final : public Component {
 public:
     // The top piece of the most valuable pile in the wallet that is not too much, or none.
@@ -32,6 +32,7 @@ private:
     Handle<Object> pips;  // its children, and theirs, are the fives and their pips
     SpriteRef hole, pip;
     Handle<FingerSwipe> finger;
+    Handle<SpriteRenderer> carried;  // the piece under the finger, whose way leads over other piles
     float timeWait = 4;
     Handle<Skeleton> cashier;
     Handle<ParticleEmitter> stars;

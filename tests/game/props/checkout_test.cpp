@@ -90,12 +90,18 @@ TEST_F(Checkout, ThePlayerPaysEveryPriceWhateverLiesOnTheCounter) {
 
 TEST_F(Checkout, AFingerShowsAPieceThatFitsUntilTheChildActs) {
     const auto& hint = At<FingerSwipe>("Checkout/Hint");
-    Open(4);
-    ASSERT_TRUE(RunUntil([&] { return hint.FingerState(); }, 5));
-    EXPECT_LT(Distance(At("Checkout/Hint/Finger").Position(), Pile("Wallet/Twos").back()->Position()), 0.2f);
-    Pay("Twos");
-    EXPECT_FALSE(hint.FingerState());
-    Pay("Twos");
+    const SpriteRef& carried = At<SpriteRenderer>("Checkout/Hint/Finger/Piece").sprite;
+    Open(18);
+    const std::pair<std::string, const char*> steps[] = {
+        {"Tens", "note_10"}, {"Fives", "note_5"}, {"Twos", "coin_2"}, {"Ones", "coin_1"}};
+    for (const auto& [pile, picture] : steps) {
+        ASSERT_TRUE(RunUntil([&] { return hint.FingerState(); }, 5));
+        const Object& piece = *Pile("Wallet/" + pile).back();
+        EXPECT_LT(Distance(At("Checkout/Hint/Finger").Position(), piece.Position()), 0.2f) << pile;
+        EXPECT_EQ(carried->ShortName(), picture);
+        Pay(pile);
+        EXPECT_FALSE(hint.FingerState() || carried);
+    }
     EXPECT_FALSE(RunUntil([&] { return hint.FingerState(); }, 6));
 }
 
