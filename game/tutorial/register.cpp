@@ -3,11 +3,13 @@
 #include "game/tutorial/finger_swipe.h"
 #include "game/tutorial/gestures/example.h"
 #include "game/tutorial/gestures/finger_manager.h"
+#include "game/tutorial/idle_hint.h"
 
 namespace game {
 
 void RegisterTutorial() {
     Registry::AddComponent<FingerSwipe>("FingerSwipe");
+    Registry::AddComponent<IdleHint>("IdleHint");
     Registry::AddComponent<Jov_Tutorials::Finger>("Jov_Tutorials::Finger");
     Registry::AddComponent<EXAMPLE>("EXAMPLE");
     Registry::AddStartupHook(Registry::Startup::BeforeFirstScene, &FingerManager::Init);

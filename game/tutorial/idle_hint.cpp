@@ -1,0 +1,29 @@
+#include "game/tutorial/idle_hint.h"
+
+#include "engine/input/input.h"
+
+namespace game {
+
+void IdleHint::Describe(Schema& schema) {
+    schema.Optional("wait", wait_);
+    schema.Optional("once", once_);
+    schema.Optional("show", show_);
+    schema.Optional("hide", hide_);
+}
+
+void IdleHint::OnUpdate() {
+    if (Input::PointerHeld()) {
+        StartOver();
+        if (once_) SetEnabled(false);
+        return;
+    }
+    idle_seconds_ += Time::Delta();
+    if (idle_seconds_ >= wait_ && !std::exchange(shown_, true)) show_();
+}
+
+void IdleHint::StartOver() {
+    idle_seconds_ = 0;
+    if (std::exchange(shown_, false)) hide_();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+// Makes the scene's `show` calls when the screen has been left alone for a while, and its `hide` calls at
+// the next touch. It watches only while its object is active.
+class IdleHint final : public Component {
+public:
+    void Describe(Schema& schema) override;
+
+private:
+    void OnUpdate() override;
+    void OnDisable() override { StartOver(); }
+    void StartOver();
+
+    float wait_ = 3;
+    bool once_ = false;  // the first touch ends it for good
+    Event<> show_, hide_;
+    float idle_seconds_ = 0;
+    bool shown_ = false;
+};
+
+}  // namespace game
