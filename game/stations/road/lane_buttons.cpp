@@ -39,9 +39,8 @@ void PanelAlignUI::Hide() {
 }
 
 void PanelAlignUI::Slide(Vec2 to, Ease ease, const Event<PanelAlignUI&>& arrived) {
-    Tween::MoveAnchored(*rectTransform, to, speed).Eased(ease).OnComplete({this, [this, &arrived] {
-                                                                               arrived(*this);
-                                                                           }});
+    const auto report = [this, &arrived] { arrived(*this); };
+    Tween::MoveAnchored(*rectTransform, to, speed).Eased(ease).OnComplete({this, report});
 }
 
 void ButtonBase::OnCreate() {

@@ -12,7 +12,8 @@ constexpr int kPlacingsPerPass = 2;
 template <class Sorter>
 void Scatter(const std::vector<Handle<Object>>& objects, std::vector<Handle<WayPoints>>& free_points) {
     for (int placing = 0; placing < kPlacingsPerPass; ++placing) {
-        Object& object = *Random::Pick(objects);
+        const int randomDigit = Random::Range(0, static_cast<int>(objects.size()));
+        Object& object = *objects.at(randomDigit);
         object.SetActive(true);
         const Handle<WayPoints> point = Random::Pick(free_points);
         object.SetPosition(Vec3(Vec2(point->Owner().Position()), 0));

@@ -9,6 +9,7 @@
 #include "game/stations/road/other_car.h"
 #include "game/stations/road/pickups.h"
 #include "game/stations/road/road_game_controller.h"
+#include "game/stations/road/scenery.h"
 #include "game/stations/road/timer.h"
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
@@ -101,6 +102,43 @@ TEST(Road, TapsAndButtonsStepThroughTheFourLanesAndSortTheCar) {
     EXPECT_TRUE(playtest::TouchPoint(At(kUp)));
 }
 
+TEST(Road, AHandShowsHowToSteerUntilTheFirstTouch) {
+    StartOnAnEmptyRoad();
+    const auto is_shown = [] { return At("Hud/SafeArea/Up/Hint").IsActive(); };
+    ASSERT_TRUE(RunUntil(is_shown, 3));
+    Tap(kUp);
+    EXPECT_FALSE(RunUntil(is_shown, 10));
+}
+
+TEST(Road, OffersAScenesBindingsMoreThanThisSceneUses) {
+    StartOnAnEmptyRoad();
+    const auto call = [](const char* operation) { Schema::FindOperation(At("Hud"), operation)(); };
+    for (const char* step : {"BtnDownMove", "BtnUpMove", "BtnUpMove", "BtnDownMove"}) call(step);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(At("Car").Position().y, 0);
+
+    At<ButtonBase>(kUp).SetInteractable(false);
+    Tap(kUp);
+    EXPECT_THAT(Traced("sound", "name"), testing::Not(testing::Contains("upDownCar")));
+
+    std::string heard;
+    auto& panel = At<PanelAlignUI>(kUp);
+    CarSelector::OnCarSelected() += {kNoOwner, [&] { heard += "selected "; }};
+    PanelAlignUI::OnHidePanel() += {kNoOwner, [&] { heard += "hiding "; }};
+    panel.OnHidePanelComplete += {kNoOwner, [&] { heard += "hidden"; }};
+    Tap("Car");
+    panel.Hide();
+    RunSeconds(1.1f);
+    EXPECT_EQ(heard, "selected hiding hidden");
+
+    call("BtnPause");
+    call("BtnNextLevel");
+    EXPECT_FALSE(Jov::PauseManager::IsPaused());
+
+    Build("- {name: Rope, Rope: {OverflowMode: Shrink, nodes: [[0, 0, 0], [1, 2, 0], [4, 0, 0]]}}");
+    EXPECT_EQ(At<Rope>("Rope").nodes.size(), 3u);
+}
+
 TEST(Road, AHitSlowsThePlayerAndTheOtherCarLeavesReadyForNextTime) {
     StartOnAnEmptyRoad();
     const auto& car = At<CarController>("Car");
@@ -109,6 +147,7 @@ TEST(Road, AHitSlowsThePlayerAndTheOtherCarLeavesReadyForNextTime) {
         EXPECT_NEAR(car.speed, 3, 0.05f);
         RunFrames(60);
         EXPECT_FALSE(other.IsActiveSelf());
+        EXPECT_EQ(other.Find("Picture")->LocalScale(), Vec2(0.58f));
         other.SetParent(&At("Segments/Second/Cars"));
         RunFrames(442);
         EXPECT_GE(car.speed, 8);
