@@ -35,6 +35,7 @@ void GasStationManager::Describe(Schema& schema) {
     schema.Optional("buttons", buttons);
     schema.Required("StartButton", StartButton);
     schema.Required("ClearButton", ClearButton);
+    schema.Required("flow", flow_);
 }
 
 void GasStationManager::OnFirstFrame() {
@@ -70,7 +71,7 @@ void GasStationManager::InviteToPump() {
 
 void GasStationManager::StartButtonPress(SpriteTouchHandler& key) {
     Jov::AudioController::PlaySound("ButtonPress");
-    Jov::AudioController::PlaySound(kFuelFlows, Jov::StreamGroup::FX, 1, /*loop=*/true);
+    StartFlow();
     start_key_.StopPulse();
     Tween::Scale(key.Owner(), kPressedScale, kKeySeconds);
     if (!start) return;
@@ -88,7 +89,17 @@ void GasStationManager::ReleaseStartButton(SpriteTouchHandler& key) {
     tween_1.Kill();
     tween_2.Kill();
     Tween::Scale(key.Owner(), 1, kKeySeconds);
+    StopFlow();
+}
+
+void GasStationManager::StartFlow() {
+    Jov::AudioController::PlaySound(kFuelFlows, Jov::StreamGroup::FX, 1, /*loop=*/true);
+    flow_->Play();
+}
+
+void GasStationManager::StopFlow() {
     Jov::AudioController::StopSound(kFuelFlows);
+    flow_->Stop();
 }
 
 void GasStationManager::CountFuel(float left) {
@@ -107,7 +118,7 @@ void GasStationManager::FinishFilling() {
     start_key_.StopPulse();
     Jov::AudioController::PlaySound("StarsSound");
     HideMachine();
-    Jov::AudioController::StopSound(kFuelFlows);
+    StopFlow();
     FillingEndEvent();
 }
 

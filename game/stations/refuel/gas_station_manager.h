@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/controls.h"
 #include "game/core/panels/sliding_panels.h"
 #include "game/core/sprite_touch_handler.h"
@@ -32,6 +33,8 @@ private:
     void ReleaseStartButton(SpriteTouchHandler& key);
     void ClearButtonPress(SpriteTouchHandler& key);
     void ReleaseClearButton(SpriteTouchHandler& key);
+    void StartFlow();
+    void StopFlow();
     void CountFuel(float left);
     void CountMoney(float sum);
     void FinishFilling();
@@ -44,6 +47,7 @@ private:
     Handle<PanelController> panel;
     std::vector<Handle<SpriteTouchHandler>> buttons;  // the number keys, which do nothing
     Handle<SpriteTouchHandler> StartButton, ClearButton;
+    Handle<ParticleEmitter> flow_;  // at the tank, while the fuel runs
 
     float quantityFuels = 0;  // still to pump
     float quantityFuelsOnStart = 0;

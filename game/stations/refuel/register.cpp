@@ -5,6 +5,7 @@
 #include "game/stations/refuel/game_manager.h"
 #include "game/stations/refuel/hints.h"
 #include "game/stations/refuel/tank_close_up.h"
+#include "game/stations/refuel/terminal_guide.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void RegisterRefuel() {
     Registry::AddComponent<GasTank>("GasTank");
     Registry::AddComponent<RotationCup>("RotationCup");
     Registry::AddComponent<Terminal>("Terminal");
+    Registry::AddComponent<TerminalGuide>("TerminalGuide");
     Registry::AddComponent<TerminalManager>("TerminalManager");
 }
 

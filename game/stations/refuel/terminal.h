@@ -50,6 +50,9 @@ public:
     void StartButton();
 
     bool IsOn() const { return start; }
+    int Price() const { return quantityFuel; }
+    const std::string& Typed() const { return quantityFuels; }
+
     void Describe(Schema& schema) override;
 
     Event<> InputEnd;

@@ -71,6 +71,19 @@ TEST(Refuelling, CanBeLeftAtAnyMoment) {
     ExpectLeavingWorksAtAnyMoment("Refill");
 }
 
+TEST(Refuelling, LeavingWhileTheCardPaymentRunsOutCountsNoVisit) {
+    Preferences::SetInt("CurrentTask", 0);
+    Preferences::SetString("RefillTask", "terminal");
+    StartGame("Refill");
+    const auto& terminal = At<Terminal>("Terminal/Machine/Face");
+    ASSERT_TRUE(PlayUntil([&] { return terminal.IsOn(); }));
+    ASSERT_TRUE(PlayUntil([&] { return !terminal.IsOn(); }));
+    Tap(*World::FindAllByTag(playtest::kWayOutTag).front());
+    RunSeconds(15);
+    EXPECT_TRUE(IsIn("Hangar"));
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 0);
+}
+
 TEST(Refuelling, ZoomsByTheScreensShape) {
     StartGame("Refill");
     RunFrames(2);
@@ -177,11 +190,14 @@ TEST(FuelPump, CountsOnlyWhileHeldAndKeepsItsCountThroughAClear) {
     Press(kStartKey);
     RunSeconds(0.3f);
     EXPECT_TRUE(IsPlaying("benzin"));
+    const Object& hint = At("PumpPanel/Panel/Start/Hint/Tapping");
+    EXPECT_FALSE(hint.IsActive());
     Release();
     const int ordered = Refill::GameManager::Instance()->QuantityFuel();
     const float left = std::stof(TextAt("PumpPanel/Panel/Fuel"));
     RunSeconds(5);
     EXPECT_FALSE(IsPlaying("benzin"));
+    EXPECT_TRUE(hint.IsActive());
     EXPECT_LT(left, ordered);
     EXPECT_NEAR(At<Slider>("PumpPanel/Panel/Progress").Amount(), 1 - left / ordered, 0.01f);
 
@@ -228,6 +244,7 @@ TEST_F(CardTerminal, WaitsForTheCardAndThenPaysOnceWhateverIsTyped) {
     Tap(OnFace("Pay"));
     RunSeconds(4);
     EXPECT_EQ(Display(), "");
+    EXPECT_TRUE(RunUntil([] { return At<FingerSwipe>("Terminal/Finger").FingerState(); }, 2));
 
     DropCard(0.95f);
     Tap(OnFace("Pay"));
@@ -250,6 +267,30 @@ TEST_F(CardTerminal, TakesTwoDigitsAndGoesGreenForThePrice) {
         Tap(OnFace(key));
         EXPECT_EQ(Display(), shown) << key;
         EXPECT_EQ(OnFace("Pay").Require<UiImage>().sprite->ShortName(), picture) << key;
+    }
+}
+
+TEST_F(CardTerminal, AHandLeadsFromASlipThroughThePriceToThePayKey) {
+    const Object& hand = At("Terminal/KeyHint/Hand/Tapping");
+    const auto is_shown = [&] { return hand.IsActive(); };
+    EXPECT_FALSE(RunUntil(is_shown, 6));
+    DropCard(0);
+    Tap(OnFace("Key7"));
+    for (const char* shown : {"$ 31", "3", "31", "31"}) {
+        ASSERT_TRUE(RunUntil(is_shown, 5));
+        Tap(Spot::InWorld(hand.Position()));
+        EXPECT_EQ(Display(), shown);
+    }
+    EXPECT_FALSE(RunUntil(is_shown, 6));
+    EXPECT_EQ(payments_, 1);
+}
+
+TEST_F(CardTerminal, ADigitTooManyTurnsThePayKeyRedAgain) {
+    At<TerminalManager>("Terminal").StartGame(5);
+    DropCard(0);
+    for (const char* picture : {"pay_green", "pay_red"}) {
+        Tap(OnFace("Key5"));
+        EXPECT_EQ(OnFace("Pay").Require<UiImage>().sprite->ShortName(), picture);
     }
 }
 

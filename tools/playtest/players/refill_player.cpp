@@ -1,5 +1,6 @@
 #include "game/stations/refuel/game_manager.h"
 #include "game/stations/refuel/tank_close_up.h"
+#include "game/stations/refuel/terminal_guide.h"
 #include "tools/playtest/players/checkout.h"
 #include "tools/playtest/players/players.h"
 
@@ -26,20 +27,13 @@ Routine TwistCap(Hand& hand, Vec2 center) {
     hand.Up();
 }
 
-// The next key on the way from what the display shows to the price.
-std::string NextKey(const std::string& shown, const std::string& price_line) {
-    const std::string price = price_line.substr(price_line.find(' ') + 1);
-    const std::string typed = shown == price_line ? "" : shown;
-    if (typed == price) return "Pay";
-    return price.starts_with(typed) ? "Key" + price.substr(typed.size(), 1) : "Clear";
-}
-
 Routine PayByCard(Hand& hand) {
     const Object& card = At("Terminal/Card");
-    if (card.IsActive()) return DragOnto(hand, card, OnScreen(At("Terminal/Reader/Mark")));
-    const Object& keypad = At("Terminal/Machine/Face");
-    const std::string& price_line = At("Terminal").Require<TerminalManager>().DisplayTask().text;
-    return TapOn(hand, *keypad.Find(NextKey(keypad.Find("Digits")->Require<UiText>().text, price_line)));
+    if (card.IsActive()) {
+        co_await DragOnto(hand, card, OnScreen(At("Terminal/Reader/Mark")));
+    } else if (const Object* key = World::Find<TerminalGuide>()->NextKey()) {
+        co_await TapOn(hand, *key);
+    }
 }
 
 class RefillPlayer final : public Player {
