@@ -47,7 +47,7 @@ std::vector<DrawList::Batch> DrawList::SortIntoBatches() {
             const auto first = vertices.begin() + piece->first;
             arranged.insert(arranged.end(), first, first + piece->count);
             batch.count += piece->count;
-            batch.shrunk |= piece->shrunk;
+            batch.shrunk |= piece->halvings > 0;
         }
         batches.push_back(std::move(batch));
     }

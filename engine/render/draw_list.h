@@ -28,12 +28,12 @@ struct DrawList {
         float depth;
         Surface surface;
         Rect bounds;
-        bool shrunk;  // to less than half its texels' size, where it needs mipmaps
+        int halvings;  // how often its texels must be halved to be at most two to a pixel
         int first, count;
     };
     struct Batch {
         Surface surface;
-        bool shrunk = false;
+        bool shrunk = false;  // it needs mipmaps
         int first = 0, count = 0;
     };
 

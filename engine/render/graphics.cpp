@@ -1,9 +1,9 @@
 #include "engine/render/graphics.h"
 
-#include <set>
 #include <stdexcept>
 
 #include "engine/core/roster.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/offscreen_context.h"
@@ -15,7 +15,7 @@ namespace engine::Graphics {
 namespace {
 
 std::unique_ptr<GlDevice> device;
-std::set<TextureRef> shown_textures;  // in the latest picture
+Handle<Scene> drawn_scene;
 
 // What one camera shows; with none, the overlays.
 DrawList Record(const std::vector<Renderer*>& renderers, const Camera* camera, Vec2 pixels) {
@@ -28,16 +28,6 @@ DrawList Record(const std::vector<Renderer*>& renderers, const Camera* camera, V
         Guarded([&] { renderer->Draw(painter); });
     }
     return list;
-}
-
-// Holding on to them until the next picture is recorded lets a new scene take over the pages that it
-// shares with the old one, while the others are freed before any new one is decoded.
-void KeepTexturesOf(const std::vector<DrawList>& views) {
-    std::set<TextureRef> textures;
-    for (const DrawList& view : views) {
-        for (const auto& piece : view.pieces) textures.insert(piece.surface.texture);
-    }
-    shown_textures = std::move(textures);
 }
 
 void DrawWorld(GlDevice::Target target, glm::ivec2 size, const Rect& viewport) {
@@ -55,8 +45,9 @@ void DrawWorld(GlDevice::Target target, glm::ivec2 size, const Rect& viewport) {
         if (camera->size > 0) views.push_back(Record(renderers, camera, viewport.Size()));
     }
     views.push_back(Record(renderers, nullptr, viewport.Size()));
-    KeepTexturesOf(views);
 
+    if (drawn_scene != &World::ActiveScene()) device->DropPages();
+    drawn_scene = &World::ActiveScene();
     device->BeginPicture(target, size, viewport);
     if (clears) device->Clear(cameras.front()->background);
     for (DrawList& view : views) device->Draw(std::move(view));
@@ -79,7 +70,6 @@ bool UseOffscreenContext() {
 }
 
 void ReleaseContext() {
-    shown_textures.clear();
     device = nullptr;
 }
 

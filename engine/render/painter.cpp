@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTexelsPerPixelForMipmaps = 2;
+constexpr int kMostHalvings = 3;
 
 const TextureRef& TextureOf(const Sprite* sprite) {
     static const TextureRef none;
@@ -92,12 +92,15 @@ struct Painter::Polygon {
         }
     }
 
-    bool IsShrunk(Vec2 pixels_per_unit) const {
+    int Halvings(Vec2 pixels_per_unit) const {
         const auto& [a, b, c] = std::tie(corners[0], corners[1], corners[2]);
         const float texels = Cross(b.texel - a.texel, c.texel - a.texel);
         const float pixels =
             Cross(b.position - a.position, c.position - a.position) * pixels_per_unit.x * pixels_per_unit.y;
-        return std::abs(texels) > std::abs(pixels) * kTexelsPerPixelForMipmaps * kTexelsPerPixelForMipmaps;
+        int halvings = 0;
+        while (halvings < kMostHalvings && std::abs(texels) > std::abs(pixels) * float(4 << 2 * halvings))
+            ++halvings;
+        return halvings;
     }
 
     Corner corners[8];
@@ -228,7 +231,7 @@ void Painter::Submit(const TextureRef& texture, Polygon polygon, Color color) {
     const Texel tint = Texel::From(color).Premultiplied();
     if (tint.a == 0 || transform_.Determinant() == 0) return;
     for (auto& corner : polygon.Corners()) corner.position = transform_.Point(corner.position);
-    const bool shrunk = polygon.IsShrunk(pixels_per_unit_);
+    const int halvings = polygon.Halvings(pixels_per_unit_);
     if (clip_) polygon.ClipTo(*clip_);
     const Rect bounds = polygon.Bounds();
     if (polygon.count < 3 || !bounds.Overlaps(view_)) return;
@@ -238,7 +241,7 @@ void Painter::Submit(const TextureRef& texture, Polygon polygon, Color color) {
     if (mask_) surface.masked_uv = {masked_texels_.min / texture_size, masked_texels_.max / texture_size};
     const int triangles = polygon.count - 2;
     list_.pieces.push_back(
-        {order_, depth_, std::move(surface), bounds, shrunk, int(list_.vertices.size()), triangles * 3});
+        {order_, depth_, std::move(surface), bounds, halvings, int(list_.vertices.size()), triangles * 3});
 
     const Vec2 center = view_.Center(), half_view = view_.Size() / 2.0f;
     for (int triangle = 0; triangle < triangles; ++triangle) {

@@ -67,17 +67,17 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<Texel>> DecodeQoi(std::string_view file, int width, int height) {
+std::optional<Image> DecodeQoi(std::string_view file, int width, int height) {
     if (file.size() < kHeaderSize + kEndMarkSize || !file.starts_with("qoif")) return {};
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
     if (int(BigEndian(bytes + 4)) != width || int(BigEndian(bytes + 8)) != height) return {};
 
-    std::vector<Texel> texels(std::size_t(width) * height);
+    Image image(width, height);
     ChunkReader reader(bytes + kHeaderSize, bytes + file.size() - kEndMarkSize);
     for (int row = height - 1; row >= 0; --row) {
-        if (!reader.ReadRow(&texels[std::size_t(row) * width], width)) return {};
+        if (!reader.ReadRow(&image.At(0, row), width)) return {};
     }
-    return texels;
+    return image;
 }
 
 }  // namespace engine

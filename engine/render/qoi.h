@@ -9,6 +9,6 @@ namespace engine {
 
 // The texels of a QOI file as they are stored, bottom row first; none if it is damaged or has
 // another size.
-std::optional<std::vector<Texel>> DecodeQoi(std::string_view file, int width, int height);
+std::optional<Image> DecodeQoi(std::string_view file, int width, int height);
 
 }  // namespace engine

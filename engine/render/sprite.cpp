@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// The index of one baked sheet. It holds no sprite and no page alive.
+// The index of one baked sheet. It holds no sprite and no texture alive.
 class Sheet {
 public:
     static Sheet* Find(const std::string& name) {
@@ -17,9 +17,8 @@ public:
         return &sheets.try_emplace(name, name, Value::Load(asset)).first->second;
     }
 
-    Sheet(const std::string& name, const Value& index) : page_list_(index.At("pages").Items()) {
-        pages_.resize(page_list_.size());
-        for (const auto& [key, value] : index.At("sprites").Members()) {
+    Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
+        for (const auto& [key, value] : index.Members()) {
             entries_[name + ":" + key.Text()].description = &value;
         }
     }
@@ -28,7 +27,7 @@ public:
         const auto entry = entries_.find(name);
         if (entry == entries_.end()) return nullptr;
         SpriteRef sprite = entry->second.sprite.lock();
-        if (!sprite) entry->second.sprite = sprite = Build(name, *entry->second.description);
+        if (!sprite) entry->second.sprite = sprite = Build(name, entry->second);
         return sprite;
     }
 
@@ -42,29 +41,28 @@ private:
     struct Entry {
         const Value* description = nullptr;
         std::weak_ptr<const Sprite> sprite;
+        std::weak_ptr<Texture> texture;  // a page may keep it longer than the sprite lives
     };
 
-    TextureRef Page(int index) {
-        TextureRef page = pages_.at(index).lock();
-        if (page) return page;
-        const glm::ivec2 size = page_list_[index].At("size").As<Vec2>();
-        page = Texture::FromPage(page_list_[index].At("file").Text(), size.x, size.y);
-        pages_[index] = page;
-        return page;
+    TextureRef TextureOf(Entry& entry) const {
+        if (TextureRef known = entry.texture.lock()) return known;
+        const auto [first_byte, bytes] = entry.description->At("bytes").As<std::array<int, 2>>();
+        const auto [width, height] = entry.description->At("size").As<std::array<int, 2>>();
+        const TextureRef texture = Texture::FromAtlas({atlas_, first_byte, bytes}, width, height);
+        entry.texture = texture;
+        return texture;
     }
 
     // The index counts y downwards, as the drawing does.
-    SpriteRef Build(const std::string& name, const Value& description) {
+    SpriteRef Build(const std::string& name, Entry& entry) const {
+        const Value& description = *entry.description;
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name;
-        sprite->texture = Page(description.At("page").As<int>());
+        sprite->texture = TextureOf(entry);
         sprite->pixels_per_unit *= description.Get("density", 1.0f);
-
-        const auto rect = description.At("rect").As<Rect>();
-        const float page_height = sprite->texture->Size().y;
-        sprite->rect = {{rect.min.x, page_height - rect.max.y}, {rect.max.x, page_height - rect.min.y}};
+        sprite->rect = {Vec2(0), sprite->texture->Size()};
         const auto pivot = description.At("pivot").As<Vec2>();
-        sprite->pivot = {pivot.x, rect.Size().y - pivot.y};
+        sprite->pivot = {pivot.x, sprite->rect.max.y - pivot.y};
         const auto slice = description.Get("slice", std::array<float, 4>{});
         sprite->slice = {slice[0], slice[1], slice[2], slice[3]};
 
@@ -78,8 +76,7 @@ private:
         return sprite;
     }
 
-    const std::vector<Value>& page_list_;
-    std::vector<std::weak_ptr<Texture>> pages_;
+    std::string atlas_;
     std::map<std::string, Entry> entries_;
 };
 

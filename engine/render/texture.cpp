@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fstream>
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/render/qoi.h"
@@ -18,9 +20,9 @@ TextureRef Texture::Create(int width, int height, Color fill) {
     return Create(Image(width, height, Texel::From(fill)));
 }
 
-TextureRef Texture::FromPage(std::string asset, int width, int height) {
+TextureRef Texture::FromAtlas(Baked source, int width, int height) {
     TextureRef texture(new Texture(width, height));
-    texture->page_ = std::move(asset);
+    texture->baked_ = std::move(source);
     return texture;
 }
 
@@ -33,13 +35,16 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 const Image& Texture::Read() const {
-    if (!image_) image_ = Copy(0, 0, width_, height_);
+    if (!image_) {
+        image_ = DecodeBaked();
+        for (Texel& texel : image_->texels) texel = texel.Straightened();
+    }
     return *image_;
 }
 
 Image& Texture::EditRows(int first, int end) {
     Read();
-    page_.clear();
+    baked_.reset();
     const bool had_changes = changed_first_ < changed_end_;
     changed_first_ = std::max(0, had_changes ? std::min(first, changed_first_) : first);
     changed_end_ = std::min(height_, had_changes ? std::max(end, changed_end_) : end);
@@ -50,24 +55,18 @@ Image Texture::Copy(int x, int y, int width, int height) const {
     if (x < 0 || y < 0 || x + width > width_ || y + height > height_) {
         throw ArgumentException("The rectangle leaves the texture.");
     }
-    // A whole page is not kept in memory for the sake of one copied sprite.
-    const std::vector<Texel> decoded = image_ ? std::vector<Texel>() : DecodePage();
-    const std::vector<Texel>& source = image_ ? image_->texels : decoded;
-
     Image copy(width, height);
-    for (int row = 0; row < height; ++row) {
-        std::copy_n(&source[std::size_t(y + row) * width_ + x], width, &copy.At(0, row));
-    }
-    if (!image_) {
-        for (Texel& texel : copy.texels) texel = texel.Straightened();
-    }
+    for (int row = 0; row < height; ++row) std::copy_n(&Read().At(x, y + row), width, &copy.At(0, row));
     return copy;
 }
 
-std::vector<Texel> Texture::DecodePage() const {
-    if (auto texels = DecodeQoi(Assets::Read(page_).value_or(""), width_, height_)) return std::move(*texels);
-    Log::Error(page_ + ": the picture is missing or damaged");
-    return Image(width_, height_).texels;
+Image Texture::DecodeBaked() const {
+    std::string bytes(baked_->bytes, '\0');
+    std::ifstream atlas(Assets::Find(baked_->atlas).value_or(""), std::ios::binary);
+    atlas.seekg(baked_->first_byte).read(bytes.data(), baked_->bytes);
+    if (auto image = DecodeQoi(bytes, width_, height_)) return std::move(*image);
+    Log::Error(baked_->atlas + ": a picture is missing or damaged");
+    return Image(width_, height_);
 }
 
 }  // namespace engine

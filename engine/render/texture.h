@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/image.h"
 
@@ -16,8 +17,12 @@ class Texture {
 public:
     static TextureRef Create(Image image);
     static TextureRef Create(int width, int height, Color fill = Color::Clear());
-    // A baked page. Its file is decoded only when it is drawn or read.
-    static TextureRef FromPage(std::string asset, int width, int height);
+    // Where a baked picture lies in its atlas. It is decoded only when it is drawn or read.
+    struct Baked {
+        std::string atlas;
+        int first_byte = 0, bytes = 0;
+    };
+    static TextureRef FromAtlas(Baked source, int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -38,10 +43,10 @@ private:
     friend class GlDevice;
     Texture(int width, int height) : width_(width), height_(height) {}
 
-    std::vector<Texel> DecodePage() const;  // premultiplied, as stored
+    Image DecodeBaked() const;  // premultiplied, as stored
 
     int width_, height_;
-    std::string page_;  // empty once the texels may differ from the file's
+    std::optional<Baked> baked_;  // none once the texels may differ from the file's
     mutable std::optional<Image> image_;
     int changed_first_ = 0, changed_end_ = 0;  // rows, since the last upload
     std::shared_ptr<struct GlTexture> picture_, mask_;

@@ -26,7 +26,7 @@ std::string ReadFile(const fs::path& file) {
     return std::move(bytes).str();
 }
 
-// The index sorts after its pages, so the build never finds it without them.
+// The index sorts after its atlas, so the build never finds it alone.
 void WriteFiles(const Files& files, const fs::path& folder) {
     for (const auto& [name, content] : files) {
         const fs::path file = folder / name;

@@ -54,14 +54,6 @@ Image Crop(const Image& image, Region region) {
     return part;
 }
 
-void PasteExtruded(Image& page, const Image& picture, Texels at, int padding) {
-    for (int y = -padding; y < picture.size.y + padding; ++y) {
-        for (int x = -padding; x < picture.size.x + padding; ++x) {
-            page[at + Texels(x, y)] = picture[glm::clamp({x, y}, Texels(0), picture.size - 1)];
-        }
-    }
-}
-
 std::string EncodeQoi(const Image& image) {
     std::string out = "qoif";
     for (int side : {image.size.x, image.size.y}) Put(out, {side >> 24, side >> 16, side >> 8, side});

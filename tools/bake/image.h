@@ -40,8 +40,6 @@ struct Region {
 Region DrawnRegion(const Image& image);
 // What lies outside the image is transparent.
 Image Crop(const Image& image, Region region);
-// Repeats the picture's edge `padding` texels outwards, so that filtering never meets a neighbour.
-void PasteExtruded(Image& page, const Image& picture, Texels at, int padding);
 std::string EncodeQoi(const Image& image);
 
 }  // namespace bake

@@ -15,8 +15,6 @@ void BakeSheet(const fs::path& art, const std::string& sheet, const fs::path& as
         files = bake::BuildAtlas(bake::BakeSprites(bake::Sheet(svg, source)), sheet);
         cache.Store(*files);
     }
-    int unused_page = static_cast<int>(files->size()) - 1;
-    while (fs::remove(assets / bake::PageFile(sheet, unused_page))) ++unused_page;
     bake::WriteFiles(*files, assets);
 }
 

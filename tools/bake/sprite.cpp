@@ -126,8 +126,7 @@ public:
                       .image = Derive(picture, node, frame.density),
                       .pivot = (pivot - frame.box.corner) / texel,
                       .density = exact.empty() ? frame.density : 1 / texel.x,
-                      .slice = Numbers(node, "data-slice", 4),
-                      .readable = node.attribute("data-readable").as_bool()};
+                      .slice = Numbers(node, "data-slice", 4)};
         for (double& border : sprite.slice) border *= sprite.density;
         for (const auto group : Groups(node)) {
             for (const auto& [name, point] : Markers(group)) sprite.markers[name] = point - pivot;

@@ -11,7 +11,6 @@ struct Sprite {
     Point pivot{0};  // texels from the top left
     double density = 1;
     std::vector<double> slice;  // texels: left, top, right, bottom; or none
-    bool readable = false;
     // Drawn pixels from the pivot.
     std::map<std::string, Point> markers;
     Polygon outline;

@@ -24,8 +24,10 @@ struct GlTexture {
 
 namespace {
 
-// Deeper levels would mix the neighbours on a page.
 constexpr int kDeepestMipmap = 3;
+constexpr glm::ivec2 kPageSize{2048, 1024};
+// A larger picture would leave most of a shared page unused.
+constexpr int kLargestSharedArea = kPageSize.x * kPageSize.y / 8;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -195,6 +197,8 @@ void GlDevice::Clear(Color color) {
 }
 
 void GlDevice::Draw(DrawList list) {
+    glActiveTexture(GL_TEXTURE0);
+    PointAtPages(list);
     const auto batches = list.SortIntoBatches();
     if (batches.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(Vertex), list.vertices.data(),
@@ -204,6 +208,63 @@ void GlDevice::Draw(DrawList list) {
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
         ++draw_calls_;
     }
+}
+
+void GlDevice::DropPages() {
+    cells_.clear();
+    open_page_.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void GlDevice::PointAtPages(DrawList& list) {
+    for (DrawList::Piece& piece : list.pieces) {
+        Surface& surface = piece.surface;
+        if (!surface.texture || !surface.texture->baked_) continue;
+        Cell& cell = cells_[{surface.texture, piece.halvings}];
+        if (!cell.page) cell = Upload(*surface.texture, piece.halvings);
+
+        for (Vertex& vertex : std::span(list.vertices).subspan(piece.first, piece.count)) {
+            vertex.uv = cell.uv.min + vertex.uv * cell.uv.Size();
+        }
+        if (surface.mask) surface.masked_uv = cell.uv;
+        surface.texture = cell.page;
+        piece.halvings = 0;
+    }
+}
+
+GlDevice::Cell GlDevice::Upload(const Texture& baked, int halvings) {
+    Image picture = baked.DecodeBaked();
+    for (int i = 0; i < halvings; ++i) picture = Halved(picture);
+    picture = Framed(picture);
+
+    const auto [page, corner] = FindRoom({picture.width, picture.height});
+    BindOrCreate(page->picture_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.width, picture.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, picture.texels.data());
+    const Vec2 first = corner + 1;
+    return {page, {first / page->Size(), (first + baked.Size() / float(1 << halvings)) / page->Size()}};
+}
+
+// Only the newest page is tried: what is drawn together stays together, in one draw call.
+std::pair<TextureRef, glm::ivec2> GlDevice::FindRoom(glm::ivec2 size) {
+    if (size.x * size.y > kLargestSharedArea || size.x > kPageSize.x || size.y > kPageSize.y) {
+        return {NewPage(size), {0, 0}};
+    }
+    auto corner = open_page_ ? open_page_->layout.Place(size) : std::nullopt;
+    if (!corner) {
+        open_page_ = {NewPage(kPageSize), PageLayout(kPageSize)};
+        corner = open_page_->layout.Place(size);
+    }
+    return {open_page_->texture, *corner};
+}
+
+TextureRef GlDevice::NewPage(glm::ivec2 size) {
+    const TextureRef page(new Texture(size.x, size.y));
+    BindOrCreate(page->picture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    return page;
 }
 
 void GlDevice::Finish() {
@@ -233,8 +294,7 @@ void GlDevice::BindPicture(Texture& texture, bool shrunk) {
     const bool is_new = BindOrCreate(texture.picture_);
     GlTexture& copy = *texture.picture_;
     if (is_new) {
-        const auto texels =
-            texture.page_.empty() ? PremultipliedRows(texture.Read(), 0, height) : texture.DecodePage();
+        const auto texels = PremultipliedRows(texture.Read(), 0, height);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     } else if (copy.stale_first < copy.stale_end) {
         const auto rows = PremultipliedRows(texture.Read(), copy.stale_first, copy.stale_end);

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
+#include "engine/render/page_layout.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,27 +43,41 @@ TEST(Sprite, IsReadFromItsSheetWithYUpAndFreedWithItsLastUser) {
     const TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
     folder.Write("atlases/toy.yaml", R"(
-      pages: [{file: atlases/toy.0.qoi, size: [2, 3]}, {file: atlases/toy.1.qoi, size: [2, 3]}]
-      sprites:
-        peg: {page: 0, rect: [1, 0, 1, 2], pivot: [0, 2], density: 0.5, markers: {tip: [0, -4]}}
-        torn: {page: 1, rect: [0, 0, 1, 1], pivot: [0, 0]})");
-    const std::string header = "qoif\0\0\0\2\0\0\0\3\4\0"s, end = "\0\0\0\0\0\0\0\1"s;
-    // A row of premultiplied faint red above two rows of blue.
-    folder.Write("atlases/toy.0.qoi", header + "\xFF\x33\0\0\x33\xC0\xFF\0\0\xFF\xFF\xC2"s + end);
-    folder.Write("atlases/toy.1.qoi", header + "\xC0" + end);
+      peg: {bytes: [23, 32], size: [1, 2], pivot: [0, 2], density: 0.5, markers: {tip: [0, -4]}}
+      torn: {bytes: [0, 23], size: [1, 2], pivot: [0, 0]})");
+    const std::string header = "qoif\0\0\0\1\0\0\0\2\4\0"s, end = "\0\0\0\0\0\0\0\1"s;
+    // A picture that ends early, then premultiplied faint red above blue.
+    folder.Write("atlases/toy.atlas",
+                 header + "\xC0" + end + header + "\xFF\x33\0\0\x33\xFF\0\0\xFF\xFF"s + end);
 
     SpriteRef peg = Sprite::Find("toy:peg");
     EXPECT_EQ(peg, Sprite::Find("toy:peg"));
     EXPECT_EQ(peg->Bounds(), (Rect{{0, 0}, {0.02f, 0.04f}}));
     EXPECT_EQ(peg->Marker("tip"), Vec2(0, 0.04f));
     EXPECT_THAT(peg->CopyTexels().texels, ElementsAre(Texel{0, 0, 255, 255}, Texel{255, 0, 0, 0x33}));
-    const std::weak_ptr page = peg->texture;
+    const std::weak_ptr texture = peg->texture;
     peg = nullptr;
-    EXPECT_TRUE(page.expired());
+    EXPECT_TRUE(texture.expired());
 
     Sprite::Find("toy:torn")->CopyTexels();
     Build("[{name: A, SpriteRenderer: {sprite: 'toy:pig'}}]");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("unknown sprite 'toy:pig'")));
+}
+
+TEST(PageLayout, FillsAPageWithoutOverlap) {
+    PageLayout layout({256, 256});
+    Dice dice(1);
+    std::vector<Rect> placed;
+    for (int i = 0; i < 200; ++i) {
+        const glm::ivec2 size{dice.Range(1, 60), dice.Range(1, 60)};
+        const auto corner = layout.Place(size);
+        if (!corner) continue;
+        const Rect cell{*corner, *corner + size - 1};
+        EXPECT_LT(std::max(cell.max.x, cell.max.y), 256);
+        for (const Rect& other : placed) ASSERT_FALSE(cell.Overlaps(other));
+        placed.push_back(cell);
+    }
+    EXPECT_GT(placed.size(), 40);
 }
 
 TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {

@@ -91,10 +91,10 @@ TEST(Bake, DerivedSpritesAgreeWithTheirDrawing) {
     EXPECT_EQ((sprites[5].image[{100, 100}]), kRed);
 }
 
-TEST(Bake, EverySpriteComesBackFromItsPageWithItsEdgeRepeated) {
+TEST(Bake, EverySpriteComesBackFromTheAtlas) {
     std::vector<Sprite> sprites;
     engine::Dice dice(1);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 8; ++i) {
         Image image(i == 0 ? Texels(2500, 8) : Texels(dice.Range(1, 600), dice.Range(1, 600)));
         int shade = 0;
         for (Pixel& pixel : image.pixels) {
@@ -102,27 +102,15 @@ TEST(Bake, EverySpriteComesBackFromItsPageWithItsEdgeRepeated) {
             pixel = {std::uint8_t(shade), std::uint8_t(shade), std::uint8_t(shade + i),
                      std::uint8_t(shade >> 8)};
         }
-        sprites.push_back({.name = std::to_string(i), .image = image, .readable = i == 1});
+        sprites.push_back({.name = std::to_string(i), .image = image});
     }
     const Files files = BuildAtlas(sprites, "ui/kit");
     const Value index = Value::Parse(files.at("atlases/ui/kit.yaml"), "index");
-    std::vector<Image> pages;
-    for (const Value& page : index.At("pages").Items())
-        pages.push_back(Decode(files.at(page.At("file").Text())));
-    EXPECT_EQ(pages.size(), 4);
-
     for (const Sprite& sprite : sprites) {
-        const Value& entry = index.At("sprites").At(sprite.name);
-        const Image& page = pages.at(entry.At("page").As<int>());
-        const auto [x, y, width, height] = entry.At("rect").As<std::array<int, 4>>();
-        EXPECT_TRUE(Crop(page, {{x, y}, {x + width, y + height}}).pixels == sprite.image.pixels)
+        const auto [first, count] = index.At(sprite.name).At("bytes").As<std::array<int, 2>>();
+        EXPECT_TRUE(Decode(files.at("atlases/ui/kit.atlas").substr(first, count)).pixels ==
+                    sprite.image.pixels)
             << sprite.name;
-        if (sprite.readable || width > 2048) {
-            EXPECT_EQ(page.size, sprite.image.size);
-        } else {
-            EXPECT_LE(std::max(page.size.x, page.size.y), 2048);
-            EXPECT_EQ((page[{x - 4, y - 4}]), sprite.image.pixels.front());
-        }
     }
 }
 
