@@ -7,6 +7,7 @@
 #include "game/stations/refuel/register.h"
 #include "game/stations/road/register.h"
 #include "game/stations/shared/register.h"
+#include "game/stations/wash/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterRoad();
     RegisterRefuel();
     RegisterSharedStationParts();
+    RegisterWash();
 }
 
 void Launch(const std::string& first_scene) {

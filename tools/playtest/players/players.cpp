@@ -7,6 +7,7 @@ Players MakePlayers() {
     AddHubPlayers(players);
     AddRateMePlayer(players);
     AddRoadPlayer(players);
+    AddWashPlayers(players);
     AddRefillPlayer(players);
     return players;
 }

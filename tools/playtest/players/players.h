@@ -8,6 +8,7 @@ namespace playtest {
 void AddHubPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 void AddRoadPlayer(Players& players);
+void AddWashPlayers(Players& players);
 void AddRefillPlayer(Players& players);
 
 }  // namespace playtest

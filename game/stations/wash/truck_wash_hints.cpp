@@ -1,0 +1,80 @@
+#include "game/stations/wash/truck_wash_hints.h"
+
+#include "engine/platform/preferences.h"
+#include "game/stations/wash/wash_controller.h"
+
+namespace game {
+namespace {
+
+constexpr float kSweepSeconds = 1;
+constexpr int kSweeps = 100;
+constexpr const char* kPlayedBeforeKey = "firstMode";
+constexpr int kPointerTrack = 1;
+
+}  // namespace
+
+void FingerWash::Describe(Schema& schema) {
+    schema.Required("finger", finger);
+    schema.Required("sprite", sprite);
+    schema.Required("fingerSwipe", fingerSwipe);
+}
+
+void FingerWash::OnEnable() {
+    Pistol::onShowFinger() += {this, &FingerWash::FingerShowPistol};
+    WashCloth::onShowFinger() += {this, &FingerWash::FingerShowWashCloth};
+    Flow::onRedy() += {this, &FingerWash::FingerTup};
+    for (Event<>* used : {&Pistol::onHideFinger(), &WashCloth::onHideFinger(), &Flow::onFinish()}) {
+        *used += {this, &FingerWash::HideFinger};
+    }
+}
+
+void FingerWash::OnDisable() {
+    Pistol::onShowFinger() -= {this, &FingerWash::FingerShowPistol};
+    WashCloth::onShowFinger() -= {this, &FingerWash::FingerShowWashCloth};
+    Flow::onRedy() -= {this, &FingerWash::FingerTup};
+    for (Event<>* used : {&Pistol::onHideFinger(), &WashCloth::onHideFinger(), &Flow::onFinish()}) {
+        *used -= {this, &FingerWash::HideFinger};
+    }
+}
+
+void FingerWash::Sweep(Vec3 from, Vec3 to) {
+    sweep_.Kill();
+    sprite->SetEnabled(true);
+    finger->SetPosition(from);
+    sweep_ = Tween::Move(*finger, to, kSweepSeconds).Loops(kSweeps);
+}
+
+void FingerWash::HideFinger() {
+    fingerSwipe->Off();
+    sweep_.Kill();
+    sprite->SetEnabled(false);
+}
+
+void WashTutorial::Describe(Schema& schema) {
+    schema.Required("Positions", Positions);
+    schema.Required("pointer", pointer);
+}
+
+void WashTutorial::OnEnable() {
+    WashController::OnChangeStage() += {this, &WashTutorial::ShowCurrentPoint};
+}
+
+void WashTutorial::OnDisable() {
+    WashController::OnChangeStage() -= {this, &WashTutorial::ShowCurrentPoint};
+}
+
+void WashTutorial::OnFirstFrame() {
+    skeleton_ = &pointer->Require<Skeleton>();
+    if (Preferences::Has(kPlayedBeforeKey)) return;
+    Preferences::SetInt(kPlayedBeforeKey, 1);
+    ShowCurrentPoint(WashController::kFoamGun);
+}
+
+void WashTutorial::ShowCurrentPoint(int stage) {
+    pointer->SetPosition(Positions.at(stage)->Position());
+    pointer->SetActive(true);
+    const bool on_the_rail = stage == WashController::kRoller || stage == WashController::kBrush;
+    skeleton_->SetAnimation(kPointerTrack, on_the_rail ? "Swipe_Right" : "Tap_Down", true);
+}
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "engine/platform/preferences.h"
+#include "framework/core/pause_manager.h"
+#include "game/stations/wash/car_wash_manager.h"
+#include "game/stations/wash/hose.h"
+#include "tests/support/play.h"
+#include "tests/support/touch.h"
+
+namespace test {
+namespace {
+
+using namespace game::CarWash;
+using testing::Contains;
+
+constexpr const char* kHand = "Hint/Finger/Hand";
+
+Car& Client() {
+    return *GameManager::Instance()->CurrentCar();
+}
+
+bool SpongeIsOut() {
+    return At<game::FloorCloth>("Sponge").TakesTouches();
+}
+
+long Heard(const char* clip) {
+    return std::ranges::count(Traced("sound", "name"), clip);
+}
+
+void WaitForTheFirstClient() {
+    StartGame("CarWash");
+    ASSERT_TRUE(RunUntil(SpongeIsOut, 10));
+}
+
+// Touches a coarse grid of the picture's visible points; true if that finishes the mask.
+bool ScrubWhatShows(game::MaskCarWash& mask, const SpriteRenderer& layer) {
+    const Image picture = layer.sprite->CopyTexels();
+    mask.StartMask();
+    mask.Switch(true);
+    Press(Spot::InWorld(mask.Area().Center()));
+    for (float y = 0.05f; y < 1; y += 0.1f) {
+        for (float x = 0.05f; x < 1; x += 0.1f) {
+            if (picture.At(int(x * picture.width), int(y * picture.height)).a < 100) continue;
+            MoveTo(Spot::InWorld(mask.Area().min + Vec2(x, y) * mask.Area().Size()));
+        }
+    }
+    Release();
+    return RunUntil([&] { return mask.IsImageShown(); }, 2);
+}
+
+TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
+    Preferences::SetInt("CurrentTask", 4);
+    StartGame("CarWash");
+    ASSERT_TRUE(PlayUntil([] { return At("Lamps/Left/Light").IsActive(); }, 60));
+    RunSeconds(0.9f);
+    EXPECT_TRUE(At("Lamps/Right/Light").IsActive());
+    EXPECT_FALSE(At("Lamps/Middle/Light").IsActive());
+    RunSeconds(1.5f);
+    EXPECT_EQ(Client().Owner().Position().x, 0);
+    RunSeconds(0.3f);
+    EXPECT_GT(Client().Owner().Position().x, 0);
+    EXPECT_FALSE(At("Lamps/Left/Light").IsActive());
+
+    ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }, 90));
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 5);
+    EXPECT_EQ(Heard("n-10") + Heard("n-11"), 1);
+    EXPECT_EQ(Heard("n-17") + Heard("n-18") + Heard("n-19"), 1);
+    EXPECT_EQ(Heard("carWash_2"), 2);
+    EXPECT_THAT(Logged(), Contains("Tween kill").Times(2));
+}
+
+TEST(CarWash, RinsesOnceIfTimeRunsOutWhileTheSpongeIsHeld) {
+    WaitForTheFirstClient();
+    RunSeconds(29.5f);
+    Press("Sponge");
+    RunSeconds(1);
+    ASSERT_FALSE(SpongeIsOut());
+    MoveTo(Spot::InWorld({0, -2}), 10);
+    EXPECT_EQ(Client().Dirt().CleaningPercent(), 0);
+    Release();
+
+    Client().Dirt().ShowImage();  // as if it had been scrubbed just enough: it reports a second later
+    ASSERT_TRUE(RunUntil(SpongeIsOut, 15));
+    RunSeconds(40);
+    EXPECT_EQ(Heard("carWash_2"), 1);
+    EXPECT_TRUE(SpongeIsOut()) << "the foam waits for the child";
+}
+
+TEST(CarWash, ASpongeGrabbedEarlyErasesAndSoundsOnlyWhileItMoves) {
+    WaitForTheFirstClient();
+    RunSeconds(0.3f);
+    Press("Sponge");
+    RunSeconds(1);
+    EXPECT_EQ(Heard("graz"), 0);
+    MoveTo(Spot::InWorld({-3, -2}), 15);
+    EXPECT_GT(Client().Dirt().CleaningPercent(), 0.1f);
+    RunSeconds(2);
+    EXPECT_EQ(Heard("graz"), 1);
+}
+
+TEST(CarWash, TheHintComesAndGoesWithTheChildsRestsAndAPauseDoesNotBringItBack) {
+    WaitForTheFirstClient();
+    RunSeconds(4.3f);
+    EXPECT_TRUE(At<SpriteRenderer>(kHand).IsRunning());
+    EXPECT_GT(At("Sponge").LocalScale().x, 1.05f);
+
+    Press("Sponge");
+    Jov::PauseManager::SetPause(true);
+    RunFrames(2);
+    Jov::PauseManager::SetPause(false);
+    RunSeconds(5.3f);
+    EXPECT_FALSE(At<SpriteRenderer>(kHand).IsRunning());
+    EXPECT_EQ(At("Sponge").LocalScale(), Vec2(1));
+
+    Release();
+    RunSeconds(4.1f);
+    EXPECT_TRUE(At<SpriteRenderer>(kHand).IsRunning());
+}
+
+TEST(CarWash, ACarThatComesAgainIsDirtyAgain) {
+    WaitForTheFirstClient();
+    Car& car = Client();
+    ASSERT_TRUE(PlayUntil([&] { return car.Owner().Position().x > 1; }, 60));
+    car.GetCar();
+    const auto shows = [&](const char* layer) {
+        return car.Owner().Find(layer)->Require<SpriteRenderer>().IsRunning();
+    };
+    EXPECT_TRUE(shows("Body/Dirt") && shows("Body/Stains") && shows("Body/Foam/Rising"));
+    EXPECT_EQ(car.FoamSprite().color.a, 0);
+}
+
+// The threshold counts a layer's whole box, and a child scrubs only where there is something to see.
+TEST(CarWash, EveryLayerIsDoneByScrubbingWhatShows) {
+    StartGame("CarWash");
+    At("Director").SetActive(false);
+    RunSeconds(7);
+    for (Object* object : At("Cars").Children()) {
+        SCOPED_TRACE(object->Name());
+        object->SetPosition(At("Points/Parking").Position());
+        const Car& car = object->Require<Car>();
+        EXPECT_TRUE(ScrubWhatShows(car.Dirt(), object->Find("Body/ErasedDirt")->Require<SpriteRenderer>()));
+        EXPECT_TRUE(ScrubWhatShows(car.Foam(), car.FoamSprite()));
+    }
+}
+
+TEST(CarWash, TheHoseWashesTheCarWithTwoSkeletons) {
+    StartGame("test/WashExtras");
+    RunSeconds(1);
+    auto& car = At<CarCarWash>("Car");
+    auto& hose = At<WaterController>("Hose");
+    EXPECT_EQ(car.FoamSprite().color.a, 0);
+    car.GetCar();
+    EXPECT_EQ(At<Skeleton>("Car/Twin").Attachment("Dveri polomka"), "");
+    RunSeconds(1.1f);
+    car.StartWash();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(At<SpriteRenderer>("Car/Mud").IsRunning());
+
+    Tap("Hose");
+    EXPECT_THAT(Logged(), Contains("mask null"));
+    hose.SetCleaningPosition(&car.Dirt());
+    Drag("Hose", Spot::InWorld({0, 0}));
+    const float washed = car.Dirt().CleaningPercent();
+    EXPECT_GT(washed, 0);
+
+    hose.HideTube();
+    RunFrames(2);
+    Drag("Hose", Spot::InWorld({-3, -2}));
+    RunSeconds(2);
+    EXPECT_EQ(car.Dirt().CleaningPercent(), washed);
+    EXPECT_EQ(At("Hose").Position(), At("Away").Position());
+
+    car.MoveAway();
+    EXPECT_EQ(At<Skeleton>("Car/Twin").AnimationName(), "Riding");
+}
+
+TEST(CarWash, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("CarWash", 4.3f);
+}
+
+}  // namespace
+}  // namespace test

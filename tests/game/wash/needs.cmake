@@ -1,0 +1,5 @@
+add_playtest(truck_wash.first --scene WashCar --seed 1 --size 1024x768 solve)
+add_playtest(truck_wash.later --scene WashCar --seed 2 --size 1680x720 --pref firstMode=1 solve)
+add_playtest(truck_wash.mashed --scene WashCar --seed 3 --size 1280x720 solve --mash)
+add_playtest(car_wash --scene CarWash --seed 1 --size 1680x720 solve)
+add_playtest(car_wash.mashed --scene CarWash --seed 2 --size 1024x768 solve --mash)

@@ -1,0 +1,92 @@
+#include "game/stations/wash/car_wash_manager.h"
+#include "game/stations/wash/wash_controller.h"
+#include "tools/playtest/players/players.h"
+
+namespace playtest {
+namespace {
+
+using game::WashController;
+
+// Moves a finger that is down to and fro over an area of the world, from the top, until `done`.
+Routine Scrub(Hand& hand, Rect area, bool (*done)()) {
+    constexpr int kRows = 6;
+    for (int row = 0; row < kRows; ++row) {
+        const float y = Lerp(area.max.y, area.min.y, (row + 0.5f) / kRows);
+        const float left = Lerp(area.min.x, area.max.x, 0.05f), right = Lerp(area.min.x, area.max.x, 0.95f);
+        for (const float x : {row % 2 ? left : right, row % 2 ? right : left}) {
+            if (!done()) co_await hand.Glide(OnScreen(Vec2(x, y)));
+        }
+    }
+    hand.Up();
+}
+
+class TruckWashPlayer final : public Player {
+public:
+    Routine Act(Hand& hand) override {
+        switch (WashController::instance->CurrentStage()) {
+            case WashController::kFoamGun: return Spray(hand);
+            case WashController::kRoller: return PullAcross(hand, World::Find<game::WashCloth>()->Owner());
+            case WashController::kBrush: return PullAcross(hand, World::Find<game::BrushFinal>()->Owner());
+            default: return TapBlower(hand);
+        }
+    }
+
+private:
+    static constexpr Rect kTruck{{-3.5f, -4.5f}, {5.5f, 2.5f}};  // the gun sprays to the finger's left
+    static constexpr float kBesideTheTruck = 5.5f;
+    static constexpr float kGlanceSeconds = 0.5f;
+
+    static Routine Spray(Hand& hand) {
+        const auto gun = TouchPoint(World::Find<game::Pistol>()->Owner());
+        hand.Down(gun.value_or(OnScreen(kTruck.max)));
+        co_await Scrub(hand, kTruck,
+                       [] { return WashController::instance->CurrentStage() != WashController::kFoamGun; });
+    }
+
+    static Routine PullAcross(Hand& hand, const Object& brush) {
+        co_await WatchArrive(brush);
+        co_await DragOnto(hand, brush,
+                          OnScreen(Vec2(std::copysign(kBesideTheTruck, -brush.Position().x), 0)));
+    }
+
+    static Routine TapBlower(Hand& hand) {
+        const Object& blower = World::Find<game::Flow>()->Owner();
+        co_await WatchArrive(blower);
+        co_await TapOn(hand, blower);
+    }
+
+    static Routine WatchArrive(const Object& tool) {
+        Vec3 seen;
+        do {
+            seen = tool.Position();
+            co_await Wait::RealSeconds(kGlanceSeconds);
+        } while (tool.Position() != seen || !TouchPoint(tool));
+    }
+};
+
+class CarWashPlayer final : public Player {
+public:
+    Routine Act(Hand& hand) override {
+        if (SpongeIsAway()) co_return;
+        const auto grip = TouchPoint(World::Find<game::FloorCloth>()->Owner());
+        if (!grip) co_return;
+        hand.Down(*grip);
+        const auto car = game::CarWash::GameManager::Instance()->CurrentCar();
+        co_await Scrub(hand, car->FoamSprite().Bounds(), SpongeIsAway);
+    }
+
+private:
+    static bool SpongeIsAway() {
+        const auto* sponge = World::Find<game::FloorCloth>();
+        return !sponge || !sponge->TakesTouches();
+    }
+};
+
+}  // namespace
+
+void AddWashPlayers(Players& players) {
+    players["WashCar"] = std::make_unique<TruckWashPlayer>();
+    players["CarWash"] = std::make_unique<CarWashPlayer>();
+}
+
+}  // namespace playtest
