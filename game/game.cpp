@@ -4,6 +4,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "game/core/register.h"
 #include "game/hub/register.h"
+#include "game/stations/painting/register.h"
 #include "game/stations/refuel/register.h"
 #include "game/stations/road/register.h"
 #include "game/stations/shared/register.h"
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterRefuel();
     RegisterSharedStationParts();
     RegisterWash();
+    RegisterPainting();
 }
 
 void Launch(const std::string& first_scene) {

@@ -5,6 +5,7 @@ namespace playtest {
 Players MakePlayers() {
     Players players;
     AddHubPlayers(players);
+    AddPaintPlayers(players);
     AddRateMePlayer(players);
     AddRoadPlayer(players);
     AddWashPlayers(players);

@@ -6,6 +6,7 @@
 namespace playtest {
 
 void AddHubPlayers(Players& players);
+void AddPaintPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 void AddRoadPlayer(Players& players);
 void AddWashPlayers(Players& players);

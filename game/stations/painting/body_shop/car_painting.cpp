@@ -1,0 +1,94 @@
+#include "game/stations/painting/body_shop/car_painting.h"
+
+#include <numeric>
+
+#include "game/stations/painting/paints.h"
+#include "game/stations/painting/tutorial_manager.h"
+
+namespace game::RapairCar {
+
+void CarPainting::Describe(Schema& schema) {
+    ShopCar::Describe(schema);
+    schema.Required("ListOfBrokenCar", ListOfBrokenCar);
+}
+
+void CarPainting::OnFirstFrame() {
+    IndexListOfBrokenCar.resize(ListOfBrokenCar.size());
+    std::iota(IndexListOfBrokenCar.begin(), IndexListOfBrokenCar.end(), 0);
+}
+
+void CarPainting::GetBrokenCar() {
+    Log::Info("BrokenCar");
+    const int entry = Random::Pick(IndexListOfBrokenCar);
+    std::erase(IndexListOfBrokenCar, entry);
+    ChooseModel(static_cast<game::CarType>(static_cast<int>(game::CarType::car1) + entry));
+
+    Object& model = *ListOfBrokenCar[entry];
+    currentSkeletonCar = &model.Require<Skeleton>();
+    currentBrokenCar = &model.Require<InitBrokenCar>();
+    model.SetActive(true);
+    currentSkeletonCar->SetAnimation(0, "Riding", true);
+
+    carBeforPaintingColor = Paints::Any();
+    Log::Info(NameOf(carBeforPaintingColor));
+    currentBrokenCar->Init(Paints::TintOf(carBeforPaintingColor), type);
+    DriveIn();
+}
+
+// The cutting begins at the end of "Stopping".
+void CarPainting::Park() {
+    MakeOrder();
+    currentBrokenCar->isMoveLeft = currentBrokenCar->isMoveRight = false;
+    currentSkeletonCar->SetAnimation(0, "Stopping", false);
+    paintingColor = carBeforPaintingColor;
+}
+
+void CarPainting::PrepareCarPainting() {
+    m_CountDetails = 0;
+    list.clear();
+    greylist.clear();
+    for (int panel = 0; panel < InitBrokenCar::kPanels; ++panel) MakePanel(panel);
+    OfferNextGreyPanel();
+    ShowStandIn();
+}
+
+void CarPainting::MakePanel(int panel) {
+    ObjectToPaint& made = MakeObjectToPaint(Vec3(currentCarType->PointToBornDetsils().at(panel), 0));
+    made.Owner().SetLocalScale(currentCarType->ScaleDetsils().at(panel));
+    made.CarColor().sprite = made.PaintingColor().sprite = currentCarType->Details().at(panel);
+    made.PaintingColor().color = Paints::TintOf(paintingColor);
+
+    const bool is_new = currentBrokenCar->IsDetailsInBrokenArray(panel);
+    MaskCamera& mask = made.Mask();
+    mask.color = is_new ? Paints::kPrimer : Paints::TintOf(carBeforPaintingColor);
+    mask.index = panel;
+    mask.SetTexture(type, panel);
+    mask.Init();  // or it would be drawn white once, before its first frame
+    list.push_back(&made);
+    if (is_new) greylist.push_back(&made);
+}
+
+void CarPainting::OfferNextGreyPanel() {
+    currentObjectToPaint = greylist.at(m_CountDetails);
+    currentObjectToPaint->Mask().ViewContur();
+    CarCreateObjToPaint(currentObjectToPaint->Mask());
+}
+
+void CarPainting::OnObjectPainted() {
+    if (m_CountDetails < std::ssize(greylist)) {
+        currentObjectToPaint->Mask().HideContur();
+        OfferNextGreyPanel();
+        return;
+    }
+    for (const auto& panel : list) panel->Owner().SetActive(false);
+    currentBrokenCar->SetColor(Paints::TintOf(paintingColor));
+    ShowPaintedCar();
+}
+
+void CarPainting::BackOut() {
+    currentSkeletonCar->SetAnimation(0, "RidingBack", true);
+    Painting::TutorialManager::Instance()->TurnOff();
+    currentBrokenCar->isMoveRight = true;
+}
+
+}  // namespace game::RapairCar

@@ -1,0 +1,168 @@
+#include "game/stations/painting/body_shop/cut_line.h"
+
+#include "engine/input/input.h"
+#include "framework/audio/audio_controller.h"
+#include "game/stations/painting/body_shop/game_manager.h"
+
+namespace game::Test {
+namespace {
+
+using Jov::AudioController;
+
+constexpr const char* kWhine = "Grinder";
+constexpr float kTurnSeconds = 0.5f;
+constexpr float kFollowSeconds = 0.3f;
+constexpr float kCutEnough = 0.9f;
+constexpr float kCheckInterval = 0.5f;
+constexpr float kFlightSeconds = 1.5f;
+constexpr float kFlightScale = 0.5f;
+constexpr int kFlightOrder = 10;
+constexpr Texel kUncut{255, 255, 255, 255}, kCut{0, 0, 0, 255};
+
+Vec2 Pointer() {
+    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
+}
+
+Vec2 NearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 along = to - from;
+    return from + along * std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+void Test::Describe(Schema& schema) {
+    schema.Optional("value", value);
+    schema.Required("m_Grinder", m_Grinder);
+    schema.Required("m_Border", m_Border);
+    schema.Required("m_Example", m_Example);
+    schema.Required("m_Broken", m_Broken);
+    schema.Required("GrinderAnimation", GrinderAnimation);
+}
+
+void Test::OnFirstFrame() {
+    isActive = true;
+    m_Broken->SetActive(true);
+    m_ExampleTexture = m_Example->Require<SpriteRenderer>().sprite->texture;
+    m_Spark = m_Grinder->Find("Spark");
+    GrinderAnimation->SetAnimation(0, "Idle", true);
+    MeasureEdges();
+    CopyLine();
+    outline_ = Outline(m_Border->Require<SpriteRenderer>().sprite->texture->Read());
+    StartRoutine(AwaitLastCut());
+}
+
+void Test::MeasureEdges() {
+    const auto& collider = Owner().Require<BoxCollider>();
+    extent_ = collider.Size() * Owner().Scale();
+    origin_ = collider.Bounds().Center() - extent_ / 2.0f;
+}
+
+void Test::CopyLine() {
+    auto& renderer = Owner().Require<SpriteRenderer>();
+    Image line = renderer.sprite->CopyTexels();
+    for (Texel& texel : line.texels) {
+        if (texel.a == 0) continue;
+        texel = kUncut;
+        ++countResultPixels;
+    }
+    texture = Texture::Create(std::move(line));
+    renderer.sprite = renderer.sprite->WithTexture(texture);
+}
+
+Vec2 Test::InWorld(Point texel) const {
+    return origin_ + extent_ / texture->Size() * Vec2(texel);
+}
+
+Point Test::TexelAt(Vec2 world) const {
+    const Vec2 texel = glm::roundEven((world - origin_) * texture->Size() / extent_) - 1.0f;
+    return Point(glm::clamp(texel, Vec2(0), texture->Size() - 1.0f));
+}
+
+std::vector<Vec2> Test::Track() const {
+    std::vector<Vec2> track;
+    for (const Point& point : outline_.Points()) track.push_back(InWorld(point));
+    return track;
+}
+
+void Test::OnPress() {
+    if (!isActive) return;
+    Grind(TexelAt(Pointer()));
+    AudioController::PlaySound(kWhine, Jov::StreamGroup::FX, 1, true);
+    PlaceGrinder(Pointer());
+}
+
+void Test::OnPressHeld() {
+    if (isActive) PlaceGrinder(Pointer());
+}
+
+void Test::OnRelease() {
+    RestGrinder();
+}
+
+// Each frame's tweens overtake those before, so the grinder trails the finger smoothly.
+void Test::PlaceGrinder(Vec2 pointer) {
+    const auto segment = outline_.SegmentNear(TexelAt(pointer));
+    const float alfa = Outline::AngleInto(m_ExampleTexture->Read(), segment);
+    Tween::Rotate(*m_Grinder, extent_.x < 0 ? 180 - alfa : alfa, kTurnSeconds);
+    if (GrinderAnimation->AnimationName() != "Idle2") {
+        GrinderAnimation->SetAnimation(0, "Idle2", true);
+        m_Spark->SetActive(true);
+    }
+    const Vec2 target = NearestOnSegment(InWorld(segment.m_Nearest1), InWorld(segment.m_Nearest2), pointer);
+    Tween::Move(*m_Grinder, Vec3(target, 0), kFollowSeconds);
+    Grind(TexelAt(target));
+}
+
+void Test::Grind(Point texel) {
+    const Image& line = texture->Read();
+    const Point start = glm::max(texel - value, Point(0));
+    const Point finish = glm::min(texel + value, Point(line.width, line.height));
+    for (int y = start.y; y < finish.y; ++y) {
+        for (int x = start.x; x < finish.x; ++x) {
+            if (line.At(x, y) != kUncut) continue;
+            texture->SetPixel(x, y, kCut.ToColor());
+            ++currentResultPixels;
+        }
+    }
+}
+
+void Test::RestGrinder() {
+    AudioController::StopSound(kWhine);
+    GrinderAnimation->SetAnimation(0, "Idle", true);
+    if (m_Spark) m_Spark->SetActive(false);
+}
+
+Routine Test::AwaitLastCut() {
+    while (float(currentResultPixels) < kCutEnough * float(countResultPixels)) {
+        co_await Wait::Seconds(kCheckInterval);
+    }
+    isActive = false;
+    m_Example->SetActive(false);
+    m_Border->SetActive(false);
+    Owner().Require<SpriteRenderer>().SetEnabled(false);
+    // The next panel's line must get the touches at once.
+    for (Collider* collider : Owner().GetAll<Collider>()) collider->touchable = false;
+    ThrowPanelAway();
+    RestGrinder();
+    Tween::Rotate(*GrinderAnimation->Owner().Parent(), 0, kTurnSeconds);
+    RapairCar::GameManager::Instance()->NextDetail();
+}
+
+// The panel's middle goes into the bin, wherever its pivot is.
+void Test::ThrowPanelAway() {
+    auto& panel = m_Broken->Require<SpriteRenderer>();
+    const float scale = kFlightScale * m_Example->LocalScale().x;
+    const Vec2 to_middle = (panel.Bounds().Center() - Vec2(m_Broken->Position())) / m_Broken->LocalScale();
+    const Vec2 bin = RapairCar::GameManager::Instance()->Bin().Position();
+    panel.order = kFlightOrder;
+    Tween::Scale(*m_Broken, scale, kFlightSeconds);
+    Tween::Move(*m_Broken, bin - to_middle * scale, kFlightSeconds).OnComplete({this, &Test::LandInBin});
+}
+
+void Test::LandInBin() {
+    m_Broken->SetActive(false);
+    Owner().SetActive(false);
+    AudioController::PlaySound("musorka");
+}
+
+}  // namespace game::Test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/animation/skeleton.h"
+#include "engine/input/gestures.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/stations/painting/body_shop/outline.h"
+
+namespace game::Test {
+
+// Despite its name, the cut line round one broken panel. While a finger is down on it, the grinder
+// follows along the panel's outline and grinds the line away. It is used once.
+//
+// The line, the border and the example are readable sprites of one size. The object's first box
+// collider is exactly as large as they are; a further one may widen the place to touch.
+class Test final : public Component, public PressListener {
+public:
+    bool IsCutting() const { return isActive; }
+    float Progress() const { return float(currentResultPixels) / float(countResultPixels); }
+    std::vector<Vec2> Track() const;  // in the world
+
+    void OnPress() override;
+    void OnPressHeld() override;
+    void OnRelease() override;
+    void Describe(Schema& schema) override;
+
+private:
+    void OnFirstFrame() override;
+
+    void MeasureEdges();
+    void CopyLine();
+    Vec2 InWorld(Point texel) const;
+    Point TexelAt(Vec2 world) const;
+    void PlaceGrinder(Vec2 pointer);
+    void Grind(Point texel);
+    void RestGrinder();
+    Routine AwaitLastCut();
+    void ThrowPanelAway();
+    void LandInBin();
+
+    int value = 1;  // half the side of the square that is ground, in texels
+    Handle<Object> m_Grinder, m_Border, m_Example, m_Broken;
+    Handle<Skeleton> GrinderAnimation;
+    Handle<Object> m_Spark;
+    TextureRef m_ExampleTexture;
+    TextureRef texture;  // the working copy of the line: white until it is ground
+    Outline outline_;
+    // The world place of texel (0, 0), and the way to the opposite corner; negative where mirrored.
+    Vec2 origin_{0}, extent_{0};
+    int countResultPixels = 0, currentResultPixels = 0;
+    bool isActive = false;
+};
+
+}  // namespace game::Test

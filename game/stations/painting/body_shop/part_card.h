@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/input/gestures.h"
+#include "game/game.h"
+
+namespace game {
+
+// The card of one spare panel on the body shop's tray.
+class DetailsControllerInPanel final : public Component, public PressListener {
+public:
+    const std::string& DetailID() const { return m_DetailID; }
+
+    void OnPress() override;
+    void Describe(Schema& schema) override;
+
+private:
+    std::string m_DetailID;
+    // Where a used card is put: off the screen, since it can still be touched.
+    Vec2 startPosition{0};
+    Handle<Object> m_PanelTransform;
+};
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/stations/painting/tutorial_manager.h"
+
+#include "engine/scene/stage.h"
+#include "framework/audio/audio_controller.h"
+
+namespace game::Painting {
+namespace {
+
+constexpr float kFirstTimeWait = 1;
+constexpr float kPulseSeconds = 0.5f;
+constexpr float kSettleSeconds = 0.2f;
+
+}  // namespace
+
+void TutorialManager::Describe(Schema& schema) {
+    TutorialManagerBase::Describe(schema);
+    schema.Required("rangeButtonScale", rangeButtonScale);
+    schema.Required("fingerSwipe", fingerSwipe);
+    schema.Required("fingerTarget", fingerTarget);
+    schema.Optional("fingerPlatformSwipe", fingerPlatformSwipe);
+    schema.Required("car", car);
+    schema.Required("redButton", redButton);
+    schema.Required("yellowButton", yellowButton);
+    schema.Required("greenButton", greenButton);
+    schema.Required("orangeButton", orangeButton);
+    schema.Required("purpleButton", purpleButton);
+}
+
+void TutorialManager::OnFirstFrame() {
+    instance = this;
+    buttons = {{CarColor::Green, greenButton},
+               {CarColor::Red, redButton},
+               {CarColor::Orange, orangeButton},
+               {CarColor::Purple, purpleButton},
+               {CarColor::Yellow, yellowButton}};
+    choosePaintFirstTime = liftUpFirstTime = paintingFirstTime = putDownFirstTime =
+        GameSettings::FirstGameState(firstGame::firstPainting);
+}
+
+void TutorialManager::AimFinger(Object& tool, Vec2 work) {
+    fingerTarget->SetPosition(Vec3(work, tool.Position().z));
+    fingerSwipe->SetTarget(fingerTarget);
+    fingerSwipe->SetStartPosition(&tool);
+}
+
+void TutorialManager::SetState(gameStage gameState) {
+    TurnOff();
+    switch (gameState) {
+        case gameStage::choosePaint:
+            return ShowAfterWait(choosePaintFirstTime, &TutorialManager::PulseWishedButton);
+        case gameStage::liftUp:
+            if (Stage::ActiveSceneName() == "Painting") Jov::AudioController::PlaySound("n-36");
+            return ShowAfterWait(liftUpFirstTime, &TutorialManager::ShowLiftFinger);
+        case gameStage::painting:
+            return ShowAfterWait(paintingFirstTime, &TutorialManager::ShowPaintingFinger);
+        case gameStage::putDown: return ShowAfterWait(putDownFirstTime, &TutorialManager::ShowLiftFinger);
+        case gameStage::carMoveAway:
+            if (GameSettings::FirstGameState(firstGame::firstPainting)) {
+                GameSettings::FirstGameOver(firstGame::firstPainting);
+            }
+    }
+}
+
+void TutorialManager::ShowAfterWait(bool& first_time, void (TutorialManager::*show)()) {
+    const float wait = std::exchange(first_time, false) ? kFirstTimeWait : timeWait;
+    timer = Tween::After(wait, {this, show}).Unscaled();
+}
+
+// The wish is read only now: the car draws it after the stage has been set.
+void TutorialManager::PulseWishedButton() {
+    currentButton = buttons[car->PaintingColor()];
+    if (!currentButton) return Log::Info("currentButton Null");
+    Tween::Scale(currentButton->Owner(), rangeButtonScale, kPulseSeconds).YoyoForever();
+}
+
+void TutorialManager::ShowLiftFinger() {
+    if (fingerPlatformSwipe) fingerPlatformSwipe->On();
+}
+
+void TutorialManager::TurnOff() {
+    if (currentButton) {
+        Object& button = std::exchange(currentButton, nullptr)->Owner();
+        Tween::KillAllOf(button);
+        if (button.LocalScale() != Vec2(1)) Tween::Scale(button, 1, kSettleSeconds);
+    }
+    fingerSwipe->Off();
+    if (fingerPlatformSwipe) fingerPlatformSwipe->Off();
+    timer.Kill();
+}
+
+}  // namespace game::Painting
