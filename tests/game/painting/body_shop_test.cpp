@@ -1,0 +1,148 @@
+#include "engine/scene/stage.h"
+#include "game/stations/painting/body_shop/cut_line.h"
+#include "game/stations/painting/body_shop/game_manager.h"
+#include "game/stations/painting/body_shop/part_card.h"
+#include "game/stations/painting/paints.h"
+#include "tests/game/painting/shop_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using CutLine = game::Test::Test;
+using game::Test::Outline;
+using game::Test::Point;
+
+const InitBrokenCar& Body() {
+    return *World::Find<InitBrokenCar>();
+}
+
+int BrokenPanels() {
+    int count = 0;
+    for (int panel = 0; panel < InitBrokenCar::kPanels; ++panel)
+        count += Body().IsDetailsInBrokenArray(panel);
+    return count;
+}
+
+// Comes back until the client has two broken panels.
+void StartWithTwoBrokenPanels() {
+    StartGame("RepairCar");
+    while (RunUntil([] { return World::Find<InitBrokenCar>(); }) && BrokenPanels() < 2) {
+        Stage::LoadNow("RepairCar");
+    }
+}
+
+void PlayUntilColours() {
+    StartWithTwoBrokenPanels();
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("n-35") > 0; }));
+    RunSeconds(0.6f);
+}
+
+TEST(Outline, TheGrinderFacesThePanelFromEverySide) {
+    Image panel(60, 60), border(60, 60);
+    for (int y = 10; y <= 50; ++y) {
+        for (int x = 10; x <= 50; ++x) {
+            panel.At(x, y).a = 255;
+            if (x == 10 || x == 50 || y == 10 || y == 50) border.At(x, y).a = 255;
+        }
+    }
+    const Outline outline(border);
+    EXPECT_NEAR(outline.Points().size(), 40, 2);
+    for (const auto& [finger, angle] :
+         {std::pair{Point(0, 31), 0}, {{31, 0}, 90}, {{59, 31}, 180}, {{31, 45}, -90}}) {
+        EXPECT_NEAR(ShortestTurn(Outline::AngleInto(panel, outline.SegmentNear(finger)), angle), 0, 0.01f);
+    }
+    // The chain is closed: beside its first point lies its last.
+    EXPECT_EQ(outline.SegmentNear({11, 8}).m_Nearest2, outline.Points().back());
+}
+
+TEST(BodyShop, TheGrinderSnapsToTheLineAndCutsOnlyThere) {
+    StartWithTwoBrokenPanels();
+    ASSERT_TRUE(RunUntil([] { return World::Find<CutLine>(); }));
+    RunFrames(2);
+    const CutLine& line = *World::Find<CutLine>();
+    Press("Grinder");
+    RunSeconds(2);
+    const Vec2 blade = At("Grinder").Position();
+    EXPECT_TRUE(
+        std::ranges::any_of(line.Track(), [&](Vec2 point) { return Distance(point, blade) < 0.05f; }));
+    EXPECT_TRUE(Body().FirstDamage().Overlaps(
+        Rect::Around(blade + Rotated({0.3f, 0}, At("Grinder").Angle()), Vec2(0))));
+    EXPECT_TRUE(At("Grinder/Spark").IsActive());
+    EXPECT_GT(line.Progress(), 0);
+    EXPECT_LT(line.Progress(), 0.4f);
+    Release();
+    EXPECT_FALSE(At("Grinder/Spark").IsActive());
+    EXPECT_THAT(Traced("stop", "name"), testing::Contains("Grinder"));
+}
+
+TEST(BodyShop, DecoysAreRefusedAndAUsedCardCannotCountTwice) {
+    StartWithTwoBrokenPanels();
+    ASSERT_TRUE(PlayUntil([] { return World::Find<DetailsControllerInPanel>(); }));
+    RunSeconds(1.6f);
+    EXPECT_EQ(TimesHeard("musorka"), 2);
+
+    std::vector<Spot> right;
+    for (const auto* card : World::FindAll<DetailsControllerInPanel>()) {
+        if (Body().ChekDetails(card->DetailID())) {
+            right.emplace_back(*card);
+        } else {
+            Tap(*card);
+        }
+    }
+    EXPECT_EQ(TimesHeard("detali no"), 4);
+    ASSERT_EQ(right.size(), 2u);
+    Tap(right[0]);
+    Tap(right[0]);
+    EXPECT_EQ(TimesHeard("n-35"), 0);
+    Tap(right[1]);
+    EXPECT_EQ(TimesHeard("n-35"), 1);
+}
+
+TEST(BodyShop, OnlyTheCarsOwnColourIsTakenAndOnlyOnce) {
+    PlayUntilColours();
+    const CarColor own = Director().Car().ArrivalColor();
+    Pick(OtherThan(own));
+    EXPECT_THAT(Traced("sound", "name"), testing::Contains(testing::StartsWith("mistake_")));
+    RunSeconds(1);
+    EXPECT_GT(Pot(own).LocalScale().x, 1);
+    EXPECT_THAT(World::FindAll<ObjectToPaint>(), testing::IsEmpty());
+
+    Pick(own);
+    Pick(own);
+    EXPECT_THAT(World::FindAll<ObjectToPaint>(), testing::SizeIs(5));
+
+    const int money = GameSettings::GetGameMoney();
+    const Skeleton& car = *Director().Car().CurrentSkeletonCar();
+    ASSERT_TRUE(PlayUntil([&] { return car.AnimationName() == "RidingBack"; }));
+    EXPECT_THAT(World::FindAll<ObjectToPaint>(), testing::IsEmpty());
+    for (const char* slot : CarBase::WholeDetails) {
+        EXPECT_EQ(car.Attachment(slot), slot);
+        EXPECT_EQ(car.SlotColor(slot), Paints::TintOf(own));
+    }
+    ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
+    EXPECT_EQ(GameSettings::GetGameMoney(), money);
+}
+
+TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
+    PlayUntilColours();
+    ASSERT_TRUE(PlayUntil([] { return Director().GetSpray().IsReady(); }));
+    for (int panel = 0; panel < 2; ++panel) {
+        const auto current = Director().Car().CurrentObjectToPaint();
+        const Object& contour = *current->Owner().Find("Contour");
+        RunSeconds(1.2f);
+        EXPECT_TRUE(contour.IsActive());
+        Tap("Spray/Can");
+        RunSeconds(1.1f);
+        EXPECT_FALSE(contour.IsActive());
+        current->Mask().ShowImage();
+        RunSeconds(1.1f);
+    }
+}
+
+TEST(BodyShop, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("RepairCar");
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,6 @@
+add_playtest(painting.square --scene Painting --size 1024x768 solve)
+add_playtest(painting.wide --scene Painting --seed 2 --size 1680x720 --pref firstPainting=0 solve)
+add_playtest(painting.mashed --scene Painting --seed 3 --size 1280x720 solve --mash)
+add_playtest(repair_car.square --scene RepairCar --seed 5 --size 1024x768 solve)
+add_playtest(repair_car.wide --scene RepairCar --seed 2 --size 1680x720 --pref firstPainting=0 solve)
+add_playtest(repair_car.mashed --scene RepairCar --seed 3 --size 1280x720 solve --mash)

@@ -1,0 +1,116 @@
+#include "game/stations/painting/paint_shop/platform_manager.h"
+#include "tests/game/painting/shop_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+void AwaitOrder() {
+    StartGame("Painting");
+    ASSERT_TRUE(RunUntil([] { return TimesHeard("n-35") > 0; }));
+}
+
+void AwaitSpray() {
+    AwaitOrder();
+    RunSeconds(1);
+    Pick(Director().Car().PaintingColor());
+    ASSERT_TRUE(RunUntil([] { return Director().GetSpray().IsReady(); }));
+}
+
+TEST(PaintShop, TheCarTakesThePickedColourEvenAgainstItsWishAndPays) {
+    AwaitOrder();
+    const ShopCar& car = Director().Car();
+    EXPECT_NE(car.PaintingColor(), car.ArrivalColor());
+    RunSeconds(1.3f);
+    EXPECT_GT(Pot(car.PaintingColor()).LocalScale().x, 1);
+    EXPECT_TRUE(At<SpriteRenderer>("Wish/Picture").sprite);
+
+    const int money = GameSettings::GetGameMoney();
+    const CarColor picked = OtherThan(car.PaintingColor());
+    Pick(picked);
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("cash") > 0; }));
+    EXPECT_EQ(car.CurrentSkeletonCar()->SkinName(), NameOf(picked) + "Car");
+    ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
+    EXPECT_EQ(GameSettings::GetGameMoney(), money + 20);
+    EXPECT_EQ(TimesHeard("n-35"), 1);
+}
+
+TEST(PaintShop, ASecondPickWhileThePanelLeavesIsIgnored) {
+    AwaitOrder();
+    RunSeconds(1);
+    const Object& driver = Director().Car().CurrentSkeletonDriver()->Owner();
+    const float seat = driver.LocalPosition().x;
+    Pick(CarColor::Red);
+    Pick(CarColor::Green);
+    EXPECT_EQ(TimesHeard("StarsSound"), 1);
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("cash") > 0; }));
+    EXPECT_EQ(Director().Car().PaintingColor(), CarColor::Red);
+    EXPECT_EQ(driver.LocalPosition().x, seat);
+}
+
+TEST(PaintShop, APickWhileTheCloudFadesInLeavesNoWishBehind) {
+    AwaitOrder();
+    RunSeconds(0.4f);
+    Pick(CarColor::Red);
+    ASSERT_EQ(At<Skeleton>("Wish/Cloud").AnimationName(), "FadeOut");
+    RunSeconds(1);
+    EXPECT_FALSE(At<SpriteRenderer>("Wish/Picture").sprite);
+    EXPECT_THAT(Traced("anim", "name"), testing::Not(testing::Contains("FadeInIdle")));
+}
+
+TEST(PaintShop, OnlyTheHeldCanPaintsAndOnlyTheBodyCounts) {
+    AwaitSpray();
+    const Rect box = CurrentMask().Area();
+    Drag(Spot::InWorld(box.Center()), Spot::InWorld(box.Center() - Vec2(0, 2)));
+    EXPECT_EQ(CurrentMask().CleaningPercent(), 0);
+    ASSERT_TRUE(RunUntil(FingerShows, 3));
+
+    // The corner of the box above the hood is air.
+    const Vec2 reach = Director().GetSpray().PointToPaint().Position() - At("Spray/Can").Position();
+    Press("Spray/Can");
+    MoveTo(Spot::InWorld(Vec2(box.min.x + 0.1f, box.max.y - 0.1f) - reach));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(FingerShows());
+    EXPECT_GT(Director().Car().CurrentObjectToPaint()->CarColor().mask.texture->Pixel(108, 108).a, 0);
+    EXPECT_EQ(CurrentMask().CleaningPercent(), 0);
+
+    MoveTo(Spot::InWorld(Vec2(box.Center().x, box.min.y + 1) - reach));
+    RunFrames(2);
+    Release();
+    const float painted = CurrentMask().CleaningPercent();
+    EXPECT_GT(painted, 0.05f);
+    EXPECT_THAT(Traced("stop", "name"), testing::Contains("Spraying"));
+    EXPECT_TRUE(RunUntil(FingerShows, 3.1f));
+    EXPECT_EQ(CurrentMask().CleaningPercent(), painted);
+}
+
+TEST(PaintShop, TheLiftCarriesTheCarWhileItsButtonIsHeld) {
+    AwaitOrder();
+    auto& lift = At<Painting::PlatformManager>("Lift");
+    std::vector<std::string> limits;
+    lift.PlatformHighestPosition += {&lift, [&] { limits.push_back("top"); }};
+    lift.PlatformLowestPosition += {&lift, [&] { limits.push_back("bottom"); }};
+    lift.ControlPanel().MovePult(true);
+    RunSeconds(2.5f);
+    const float floor = At("Car").Position().y;
+    const auto hold = [&](const Collider& button, float seconds) {
+        Press(Spot::InWorld(button.Bounds().Center()));
+        RunSeconds(seconds);
+        Release();
+        RunSeconds(0.5f);
+        return At("Car").Position().y - floor;
+    };
+    EXPECT_NEAR(hold(lift.ControlPanel().UpButton(), 0.5f), 0.5f, 0.05f);
+    EXPECT_NEAR(hold(lift.ControlPanel().UpButton(), 2), 1.5f, 0.02f);
+    EXPECT_NEAR(hold(lift.ControlPanel().DownButton(), 2), 0, 0.02f);
+    EXPECT_THAT(limits, testing::ElementsAre("top", "bottom"));
+    EXPECT_EQ(TimesHeard("PlatformStop"), 2);
+}
+
+TEST(PaintShop, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("Painting");
+}
+
+}  // namespace
+}  // namespace test

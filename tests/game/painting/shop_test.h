@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/stations/painting/shop_director.h"
+#include "tests/support/play.h"
+#include "tests/support/touch.h"
+
+namespace test {
+
+inline const game::ShopDirector& Director() {
+    return At<game::ShopDirector>("Director");
+}
+
+inline game::MaskCamera& CurrentMask() {
+    return Director().Car().CurrentObjectToPaint()->Mask();
+}
+
+inline Object& Pot(game::CarColor paint) {
+    return At("Colors/Panel/" + NameOf(paint));
+}
+
+inline void Pick(game::CarColor paint) {
+    Tap(*Pot(paint).Find("Button"));
+}
+
+inline game::CarColor OtherThan(game::CarColor paint) {
+    return paint == game::CarColor::Red ? game::CarColor::Green : game::CarColor::Red;
+}
+
+inline long TimesHeard(const std::string& sound) {
+    return std::ranges::count(Traced("sound", "name"), sound);
+}
+
+inline bool FingerShows() {
+    return At<SpriteRenderer>("Hints/Finger/Finger/Hand").IsRunning();
+}
+
+}  // namespace test
