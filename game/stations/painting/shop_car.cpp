@@ -1,6 +1,5 @@
 #include "game/stations/painting/shop_car.h"
 
-#include "engine/animation/tween.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/core/coroutine_handler.h"
 
@@ -10,6 +9,12 @@ namespace {
 constexpr float kEngineStartSeconds = 1.6f;
 
 }  // namespace
+
+Tween WalkDriver(Skeleton& driver, bool flipped, float local_x, float seconds) {
+    driver.flip_x = flipped;
+    driver.SetAnimation(0, "General/Walk", true);
+    return Tween::MoveLocalX(driver.Owner(), local_x, seconds).Linear();
+}
 
 void ShopCar::Describe(Schema& schema) {
     CarBase::Describe(schema);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 #include "game/core/car_base.h"
 #include "game/stations/painting/cloud.h"
 #include "game/stations/shared/mask_camera.h"
 
 namespace game {
+
+// A driver faces the way of the car unless `flipped`.
+Tween WalkDriver(Skeleton& driver, bool flipped, float local_x, float seconds);
 
 // What the cars of the paint shop and the body shop share. The object holds a skeleton for each model
 // and shows one; while it is sprayed, paintable objects and the model's stand-in take its place.

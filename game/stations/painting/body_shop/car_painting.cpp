@@ -6,6 +6,12 @@
 #include "game/stations/painting/tutorial_manager.h"
 
 namespace game::RapairCar {
+namespace {
+
+constexpr float kWatchingDistance = 5.9f;  // from the middle of the car
+constexpr float kRunSeconds = 1.4f;        // he is back in before the car moves
+
+}  // namespace
 
 void CarPainting::Describe(Schema& schema) {
     ShopCar::Describe(schema);
@@ -27,6 +33,9 @@ void CarPainting::GetBrokenCar() {
     currentSkeletonCar = &model.Require<Skeleton>();
     currentBrokenCar = &model.Require<InitBrokenCar>();
     model.SetActive(true);
+    if (currentSkeletonDriver) currentSkeletonDriver->Owner().SetActive(false);
+    currentSkeletonDriver = &currentCarType->Driver();
+    currentSkeletonDriver->Owner().SetActive(true);
     currentSkeletonCar->SetAnimation(0, "Riding", true);
 
     carBeforPaintingColor = Paints::Any();
@@ -41,6 +50,24 @@ void CarPainting::Park() {
     currentBrokenCar->isMoveLeft = currentBrokenCar->isMoveRight = false;
     currentSkeletonCar->SetAnimation(0, "Stopping", false);
     paintingColor = carBeforPaintingColor;
+    StepAside();
+}
+
+// Nobody should sit in a car that is being cut.
+void CarPainting::StepAside() {
+    Skeleton& client = *currentSkeletonDriver;
+    const float seat = client.Owner().Position().x - Owner().Position().x;
+    const auto watch = [&client] {
+        client.flip_x = false;
+        client.SetAnimation(0, "Watch", true);
+    };
+    WalkDriver(client, true, kWatchingDistance - seat, kRunSeconds).OnComplete({&client, watch});
+}
+
+void CarPainting::GetBackIn() {
+    Skeleton& client = *currentSkeletonDriver;
+    const Action wave{&client, [&client] { client.SetAnimation(0, "Driver/HandWaveShort", false); }};
+    WalkDriver(client, false, 0, kRunSeconds).OnComplete(wave);
 }
 
 void CarPainting::PrepareCarPainting() {
@@ -82,6 +109,7 @@ void CarPainting::OnObjectPainted() {
     }
     for (const auto& panel : list) panel->Owner().SetActive(false);
     currentBrokenCar->SetColor(Paints::TintOf(paintingColor));
+    GetBackIn();
     ShowPaintedCar();
 }
 

@@ -23,6 +23,8 @@ private:
     void OnObjectPainted() override;
     void BackOut() override;
 
+    void StepAside();
+    void GetBackIn();
     void MakePanel(int panel);
     void OfferNextGreyPanel();
 

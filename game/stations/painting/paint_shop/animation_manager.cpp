@@ -1,16 +1,12 @@
 #include "game/stations/painting/paint_shop/animation_manager.h"
 
+#include "game/stations/painting/shop_car.h"
+
 namespace game::Painting {
 namespace {
 
 constexpr float kWalkDistance = 10;
 constexpr float kWalkSeconds = 4;
-
-Tween Walk(Skeleton& driver, bool flipped, float local_x) {
-    driver.flip_x = flipped;
-    driver.SetAnimation(0, "General/Walk", true);
-    return Tween::MoveLocalX(driver.Owner(), local_x, kWalkSeconds).Linear();
-}
 
 }  // namespace
 
@@ -42,11 +38,13 @@ void AnimationManager::RidingBack() {
 void AnimationManager::DriverMoveAway(Skeleton& driver) {
     car->SetAnimation(0, "Idle", false);
     savePosition = driver.Owner().LocalPosition().x;
-    Walk(driver, true, savePosition + kWalkDistance).OnComplete({this, [this] { DriverWalksAway(); }});
+    WalkDriver(driver, true, savePosition + kWalkDistance, kWalkSeconds).OnComplete({this, [this] {
+                                                                                         DriverWalksAway();
+                                                                                     }});
 }
 
 void AnimationManager::DriverBack(Skeleton& driver) {
-    Walk(driver, false, savePosition)
+    WalkDriver(driver, false, savePosition, kWalkSeconds)
         .OnComplete({this, [this] { DriverBackEvent(); }})
         .OnComplete({&driver, [&driver] { driver.SetAnimation(0, "Driver/HandWaveShort", false); }});
 }
