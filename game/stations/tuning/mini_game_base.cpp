@@ -1,0 +1,57 @@
+#include "game/stations/tuning/mini_game_base.h"
+
+#include "framework/audio/audio_controller.h"
+
+namespace game::Tuning {
+namespace {
+
+constexpr int kMistakeSounds = 3;
+
+}  // namespace
+
+void MiniGameBase::Describe(Schema& schema) {
+    schema.Required("gamePanels", gamePanels);
+}
+
+void MiniGameBase::OnCreate() {
+    for (const auto& panel : gamePanels) dictPanels[panel->ID()] = panel;
+}
+
+void MiniGameBase::OnDisable() {
+    if (initialized) currentGamePanel->ItemUp -= {this, &MiniGameBase::ControllerHandler};
+}
+
+void MiniGameBase::StartGame(Car& client, LevelCreator& visit, bool swipe) {
+    car = &client;
+    level = &visit;
+    if (!dictPanels.contains(car->ID())) return;
+    initialized = playing_ = true;
+    currentGamePanel = dictPanels.at(car->ID());
+    currentGamePanel->ItemUp += {this, &MiniGameBase::ControllerHandler};
+    currentGamePanel->ShowPanel(swipe ? GamePanel::Mode::swipe : GamePanel::Mode::touch);
+}
+
+void MiniGameBase::ControllerHandler(PanelItem& item) {
+    item.TurnBack();
+}
+
+void MiniGameBase::GameOver() {
+    playing_ = false;
+    currentGamePanel->HidePanel();
+    GameOverEvent(gameName);
+}
+
+void MiniGameBase::Mistake() {
+    Jov::AudioController::PlaySound(fmt::format("mistake_{}", Random::Range(1, kMistakeSounds + 1)));
+}
+
+std::optional<Move> MiniGameBase::MoveOfCard(const std::function<bool(const PanelItem&)>& matches,
+                                             Object* target) const {
+    for (const auto& item : currentGamePanel->Items()) {
+        Object& card = item->Owner();
+        if (card.IsActive() && matches(*item)) return Move{&card, target ? target : &card};
+    }
+    return std::nullopt;
+}
+
+}  // namespace game::Tuning

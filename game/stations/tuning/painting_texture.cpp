@@ -1,0 +1,164 @@
+#include "game/stations/tuning/painting_texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/tween.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+namespace game {
+namespace {
+
+using TexelPoint = glm::ivec2;
+
+constexpr float kDefaultFadeSeconds = 0.5f;
+constexpr float kEraserTexelsPerUnit = 62;
+
+bool Differ(Color a, Color b) {
+    const glm::vec4 gap(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a);
+    return glm::dot(gap, gap) >= 1e-10f;
+}
+
+bool IsVisible(Color color) {
+    return color.a > 0;
+}
+
+// Shows a centred copy in place of the renderer's sprite, which other renderers may share.
+TextureRef MakeWorkingCopy(SpriteRenderer& renderer, float texels_per_unit) {
+    TextureRef copy = Texture::Create(renderer.sprite->CopyTexels());
+    renderer.sprite = Sprite::Create(copy, Vec2(0.5f), texels_per_unit);
+    return copy;
+}
+
+int CountTexels(const Texture& texture, const auto& passes) {
+    const auto counts = [&](Texel texel) { return passes(texel.ToColor()); };
+    return static_cast<int>(std::ranges::count_if(texture.Read().texels, counts));
+}
+
+Vec2 ScaleWithParent(const Object& object) {
+    return object.LocalScale() * (object.Parent() ? object.Parent()->LocalScale() : Vec2(1));
+}
+
+// It may lie outside the texture.
+TexelPoint TexelAtPointer(const Texture& texture, const Rect& edges) {
+    const Vec2 pointer = Camera::Main()->ScreenToWorld(Input::PointerPosition());
+    const Vec2 exact = texture.Size() / edges.Size() * (pointer - edges.min);
+    return TexelPoint(std::lrint(exact.x), std::lrint(exact.y)) - 1;  // halves go to the even number
+}
+
+// Visits the brush's texels column by column, until `visit` returns false.
+void WalkBrush(const Texture& texture, TexelPoint center, int radius, const auto& visit) {
+    const TexelPoint start = glm::max(center - radius, 0);
+    const TexelPoint finish = glm::min(center + radius, TexelPoint(texture.Size()));
+    for (int x = start.x; x < finish.x; ++x) {
+        for (int y = start.y; y < finish.y; ++y) {
+            const TexelPoint away = TexelPoint(x, y) - center;
+            const bool inside = away.x * away.x + away.y * away.y <= radius * radius;
+            if (inside && !visit(x, y)) return;
+        }
+    }
+}
+
+}  // namespace
+
+void PaintingTexture::Describe(Schema& schema) {
+    schema.Optional("radius", radius);
+    schema.Optional("paintColor", paintColor);
+    schema.Optional("percent", percent);
+    schema.Optional("offset", offset);
+    schema.Optional("timeFade", timeFade);
+    schema.Optional("externalManagement", externalManagement);
+    schema.Operation("PausePainting", this, &PaintingTexture::PausePainting);
+    schema.Operation("Resume", this, &PaintingTexture::Resume);
+}
+
+void PaintingTexture::CreateNewTexture() {
+    if (!m_SpriteRenderer) m_SpriteRenderer = &Owner().Require<SpriteRenderer>();
+    texture = MakeWorkingCopy(*m_SpriteRenderer, Sprite::kPixelsPerUnit);
+    countResultPixels =
+        CountTexels(*texture, [this](Color color) { return IsVisible(color) && Differ(color, paintColor); });
+}
+
+void PaintingTexture::StartPainting() {
+    algorithmChekColorOfPixel = [paint = paintColor](Color color) {
+        const bool erases = paint.a == 0;
+        return (!erases || IsVisible(color)) && Differ(color, paint);
+    };
+    painting = true;
+    edges = Rect::Around(Owner().Position(), m_SpriteRenderer->sprite->Size() * ScaleWithParent(Owner()));
+}
+
+void PaintingTexture::MouseDragExtarnal() {
+    if (externalManagement) ChangeTexture();
+}
+
+void PaintingTexture::OnPress() {
+    if (!externalManagement) ChangeTexture();
+}
+
+// Only texels that change are written, so a stamp that finds nothing to paint uploads nothing.
+void PaintingTexture::ChangeTexture() {
+    if (!painting || pause) return;
+    const TexelPoint center = TexelAtPointer(*texture, edges) + TexelPoint(offset);
+    if (!texture->Read().Contains(center.x, center.y)) return;
+
+    bool done = false;
+    WalkBrush(*texture, center, radius, [&](int x, int y) {
+        if (!algorithmChekColorOfPixel(texture->Pixel(x, y))) return true;
+        texture->SetPixel(x, y, paintColor);
+        ++currentResultPixels;
+        done = IsPaintedEnough();
+        return !done;
+    });
+    if (done) Finish();
+}
+
+bool PaintingTexture::IsPaintedEnough() const {
+    const auto count = static_cast<float>(countResultPixels);
+    return count - percent * count <= static_cast<float>(currentResultPixels);
+}
+
+void PaintingTexture::Finish() {
+    PaintingOverEvent(*this);
+    if (timeFade <= 0) timeFade = kDefaultFadeSeconds;
+    Tween::Fade(*m_SpriteRenderer, 0, timeFade);
+    painting = false;
+}
+
+void SprayHelper::Describe(Schema& schema) {
+    schema.Operation("StartPainting", this, &SprayHelper::StartPainting);
+    schema.Operation("StopPainting", this, &SprayHelper::StopPainting);
+}
+
+void Painting::PaintingTexture::Describe(Schema& schema) {
+    schema.Optional("value", value);
+    schema.Optional("isActive", isActive);
+    schema.Operation("Init", this, &PaintingTexture::Init);
+}
+
+void Painting::PaintingTexture::Init(Color _color) {
+    color = _color;
+    Owner().Add<BoxCollider>();
+    auto& box = Owner().Require<BoxCollider>();
+    edges = Rect::Around(box.Bounds().Center(), box.Size() * ScaleWithParent(Owner()));
+    box.SetSize(box.Size());  // or it would grow with the new sprite
+    texture = MakeWorkingCopy(Owner().Require<SpriteRenderer>(), kEraserTexelsPerUnit);
+    countResultPixels = CountTexels(*texture, IsVisible);
+}
+
+void Painting::PaintingTexture::OnPress() {
+    if (!isActive || !texture) return;
+    const TexelPoint last = TexelPoint(texture->Size()) - 1;
+    const TexelPoint center = glm::clamp(TexelAtPointer(*texture, edges), TexelPoint(0), last);
+    WalkBrush(*texture, center, value, [this](int x, int y) {
+        if (IsVisible(texture->Pixel(x, y))) {
+            texture->SetPixel(x, y, Color::Clear());
+            ++currentResultPixels;
+        }
+        return true;
+    });
+}
+
+}  // namespace game
