@@ -9,6 +9,7 @@
 #include "game/stations/road/register.h"
 #include "game/stations/shared/register.h"
 #include "game/stations/wash/register.h"
+#include "game/stations/tuning/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterHub();
     RegisterTutorial();
     RegisterRoad();
+    RegisterTuning();
     RegisterRefuel();
     RegisterSharedStationParts();
     RegisterWash();

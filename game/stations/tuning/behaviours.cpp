@@ -29,14 +29,10 @@ struct Swap {
 };
 
 constexpr Swap kCar1Body[]{
-    {DetailType::trunk, CarBase::trunk, "Krulo zadne 2"},
-    {DetailType::trunk, kTailLamp, "fara zad 2"},
-    {DetailType::hood, CarBase::hood, "Krulo verx 2"},
-    {DetailType::hood, kHeadlamp, "fara per 2"},
-    {DetailType::roof, CarBase::roof, "dax 2"},
-    {DetailType::bottom, CarBase::bottom, "nuz 2"},
-    {DetailType::door, CarBase::door, "Dveri 2"},
-    {DetailType::door, kHandle, kNothing},
+    {DetailType::trunk, CarBase::trunk, "Krulo zadne 2"}, {DetailType::trunk, kTailLamp, "fara zad 2"},
+    {DetailType::hood, CarBase::hood, "Krulo verx 2"},    {DetailType::hood, kHeadlamp, "fara per 2"},
+    {DetailType::roof, CarBase::roof, "dax 2"},           {DetailType::bottom, CarBase::bottom, "nuz 2"},
+    {DetailType::door, CarBase::door, "Dveri 2"},         {DetailType::door, kHandle, kNothing},
 };
 constexpr Swap kCar1Windows[]{
     {DetailType::trunk, kRearWindow, "vikno zad 2"},

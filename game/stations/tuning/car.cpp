@@ -61,7 +61,8 @@ std::unique_ptr<IBehaviour> Car::MakeBehaviour() const {
 
 void Car::MoveCar(const Object& target, float speed, bool setSpeedBased, Ease ease, Complete complete) {
     SetAnimation("Riding", true);
-    const Tween drive = Tween::MoveX(Owner(), target.Position().x, speed).SpeedBased(setSpeedBased).Eased(ease);
+    const Tween drive =
+        Tween::MoveX(Owner(), target.Position().x, speed).SpeedBased(setSpeedBased).Eased(ease);
     if (complete) drive.OnComplete(complete);
 }
 

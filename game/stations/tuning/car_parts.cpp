@@ -7,8 +7,8 @@ namespace game::Tuning {
 
 const char* BodySlot(DetailType type) {
     static const std::map<DetailType, const char*> dict_Slots{
-        {DetailType::trunk, CarBase::trunk},   {DetailType::hood, CarBase::hood},
-        {DetailType::roof, CarBase::roof},     {DetailType::bottom, CarBase::bottom},
+        {DetailType::trunk, CarBase::trunk}, {DetailType::hood, CarBase::hood},
+        {DetailType::roof, CarBase::roof},   {DetailType::bottom, CarBase::bottom},
         {DetailType::door, CarBase::door},
     };
     return dict_Slots.at(type);

@@ -48,7 +48,8 @@ void TuningManager::TouchStart(PanelItem&) {
 }
 
 bool TuningManager::BelongsToLevel(const PanelItem& item) const {
-    return std::ranges::any_of(level->Details(), [&](DetailType type) { return NameOf(type) == item.Info(); });
+    return std::ranges::any_of(level->Details(),
+                               [&](DetailType type) { return NameOf(type) == item.Info(); });
 }
 
 void TuningManager::ControllerHandler(PanelItem& item) {

@@ -52,7 +52,9 @@ void ExampleManager::OnCloudAnimationEnded(const TrackEntry& entry) {
     if (entry.Name() != kFadeIn) return;
     if (firstStart) {
         BuildPicture();
-        const auto count_down = [this] { Tween::After(kFingerSeconds, {this, &ExampleManager::HideFinger}).Unscaled(); };
+        const auto count_down = [this] {
+            Tween::After(kFingerSeconds, {this, &ExampleManager::HideFinger}).Unscaled();
+        };
         tween = Tween::After(kFingerLeadSeconds, {this, count_down}).Unscaled();
     }
     example->Owner().Parent()->SetActive(true);
@@ -79,9 +81,8 @@ void ExampleManager::HideExample() {
 }
 
 void ExampleManager::HideWheel() {
-    Tween::Scale(brakeShoe->Owner(), kWheelShrunkScale, kWheelShrinkSeconds).OnComplete({this, [this] {
-        brakeShoe->Owner().SetActive(false);
-    }});
+    Tween::Scale(brakeShoe->Owner(), kWheelShrunkScale, kWheelShrinkSeconds)
+        .OnComplete({this, [this] { brakeShoe->Owner().SetActive(false); }});
 }
 
 void ExampleManager::Back() {

@@ -243,7 +243,8 @@ void GameManager::GameOver() {
 void GameManager::Leave() {
     RestoreMusic();
     BackHangar();
-    if (GameSettings::FirstGameState(firstGame::firstTuning)) GameSettings::FirstGameOver(firstGame::firstTuning);
+    if (GameSettings::FirstGameState(firstGame::firstTuning))
+        GameSettings::FirstGameOver(firstGame::firstTuning);
 }
 
 void GameManager::RestoreMusic() {

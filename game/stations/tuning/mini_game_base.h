@@ -34,7 +34,8 @@ protected:
 
     virtual std::optional<Move> Suggest() const = 0;
     // The first unused card that `matches`, dragged to `target`; without one, tapped.
-    std::optional<Move> MoveOfCard(const std::function<bool(const PanelItem&)>& matches, Object* target) const;
+    std::optional<Move> MoveOfCard(const std::function<bool(const PanelItem&)>& matches,
+                                   Object* target) const;
 
     Handle<GamePanel> currentGamePanel;
     std::string gameName;

@@ -47,7 +47,8 @@ void PaintingManager::ControllerHandler(PanelItem& item) {
     sprayTuning->Pause();  // until its panel has arrived
     SetNewColor(*car, *level);
     currentGamePanel->HidePanel();
-    Tween::MoveY(*panelSpray, endPointPanel, kSlideSeconds).OnComplete({sprayTuning.Get(), &SprayTuning::Resume});
+    Tween::MoveY(*panelSpray, endPointPanel, kSlideSeconds)
+        .OnComplete({sprayTuning.Get(), &SprayTuning::Resume});
 }
 
 void PaintingManager::FirstUsingSpray() {

@@ -9,6 +9,7 @@ Players MakePlayers() {
     AddRateMePlayer(players);
     AddRoadPlayer(players);
     AddWashPlayers(players);
+    AddTuningPlayer(players);
     AddRefillPlayer(players);
     return players;
 }

@@ -10,6 +10,7 @@ void AddPaintPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 void AddRoadPlayer(Players& players);
 void AddWashPlayers(Players& players);
+void AddTuningPlayer(Players& players);
 void AddRefillPlayer(Players& players);
 
 }  // namespace playtest
