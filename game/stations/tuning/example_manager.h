@@ -44,7 +44,7 @@ private:
     Handle<FingerSwipe> finger;  // invites the zoom; the scene turns it on
     Wheels wheels;
     Handle<Object> backButton;
-    Handle<SpriteRenderer> brakeShoe;  // a wheel beside the picture, until the car has its new ones
+    Handle<SpriteRenderer> brakeShoe;  // goes once the car has its new wheels
     std::vector<Handle<Object>> overlays;
 
     Handle<LevelCreator> level;
