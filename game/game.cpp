@@ -8,8 +8,8 @@
 #include "game/stations/refuel/register.h"
 #include "game/stations/road/register.h"
 #include "game/stations/shared/register.h"
-#include "game/stations/wash/register.h"
 #include "game/stations/tuning/register.h"
+#include "game/stations/wash/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {

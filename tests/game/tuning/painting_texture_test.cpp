@@ -32,7 +32,8 @@ PaintingTexture& ArmPainter() {
 }
 
 TEST(PaintingTexture, ErasesACircleOfItsOwnCopyAtThePointerPlusOffset) {
-    const auto& renderer = BuildSheet("PaintingTexture: {radius: 5, offset: [-10.9, 20], externalManagement: true}");
+    const auto& renderer =
+        BuildSheet("PaintingTexture: {radius: 5, offset: [-10.9, 20], externalManagement: true}");
     const SpriteRef original = renderer.sprite;
     auto& painter = ArmPainter();
     const Texture& copy = *renderer.sprite->texture;

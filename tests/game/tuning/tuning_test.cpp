@@ -24,8 +24,8 @@ Skeleton& Body() {
 }
 
 Object& Card(const std::string& path) {
-    return At(fmt::format("Trays/{}/{}", TheCar().ID(), path.substr(0, path.find('/'))) + "/Viewport/Content" +
-              path.substr(path.find('/')));
+    return At(fmt::format("Trays/{}/{}", TheCar().ID(), path.substr(0, path.find('/'))) +
+              "/Viewport/Content" + path.substr(path.find('/')));
 }
 
 bool IsOn(const std::string& game) {
@@ -85,14 +85,16 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
     GameSettings::TaskIsComplete(0);
     GameSettings::SetGameMoney(50);
     StartGame("Tuning");
-    ASSERT_TRUE(PlayUntil([] { return AudioController::IsSoundPlaying("TuningFinale", StreamGroup::MUSIC); }));
+    ASSERT_TRUE(
+        PlayUntil([] { return AudioController::IsSoundPlaying("TuningFinale", StreamGroup::MUSIC); }));
 
     const auto& picture = At<ExampleManager>(fmt::format("Example_{}", GetParam() + 1)).Example();
     for (const char* slot : {"nuz", "Krulo zadne", "Krulo verx", "dax", "Dveri", "nakleyka"}) {
         EXPECT_NE(Body().Attachment(slot), slot);
         EXPECT_EQ(Body().SlotColor(slot), picture.SlotColor(slot)) << slot;
     }
-    for (const char* slot : {"nuz", "Krulo zadne", "Krulo verx", "dax", "Dveri", "nakleyka", "fara per", "vikno per"})
+    for (const char* slot :
+         {"nuz", "Krulo zadne", "Krulo verx", "dax", "Dveri", "nakleyka", "fara per", "vikno per"})
         EXPECT_EQ(Body().Attachment(slot), picture.Attachment(slot));
     EXPECT_EQ(Body().Owner().Find("Front/Hub/Disk")->Require<SpriteRenderer>().sprite,
               picture.Owner().Find("Front/Hub/Disk")->Require<SpriteRenderer>().sprite);
@@ -106,7 +108,8 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
 
 TEST(Tuning, LeavingDuringTheFinaleBringsBackTheGaragesMusic) {
     StartGame("Tuning");
-    ASSERT_TRUE(PlayUntil([] { return AudioController::IsSoundPlaying("TuningFinale", StreamGroup::MUSIC); }));
+    ASSERT_TRUE(
+        PlayUntil([] { return AudioController::IsSoundPlaying("TuningFinale", StreamGroup::MUSIC); }));
     Tap(*World::FindAllByTag("WayOut").front());
     ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }, 3));
     RunSeconds(2);
