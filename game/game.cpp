@@ -10,6 +10,7 @@
 #include "game/stations/shared/register.h"
 #include "game/stations/tuning/register.h"
 #include "game/stations/wash/register.h"
+#include "game/stations/workshop/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterCore();
     RegisterHub();
     RegisterTutorial();
+    RegisterWorkshop();
     RegisterRoad();
     RegisterTuning();
     RegisterRefuel();

@@ -11,6 +11,7 @@ Players MakePlayers() {
     AddWashPlayers(players);
     AddTuningPlayer(players);
     AddRefillPlayer(players);
+    AddWorkshopPlayer(players);
     return players;
 }
 

@@ -8,6 +8,7 @@ namespace playtest {
 void AddHubPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddRateMePlayer(Players& players);
+void AddWorkshopPlayer(Players& players);
 void AddRoadPlayer(Players& players);
 void AddWashPlayers(Players& players);
 void AddTuningPlayer(Players& players);

@@ -1,0 +1,179 @@
+#include "game/stations/workshop/cogwheel_manager.h"
+
+#include "framework/audio/audio_controller.h"
+#include "game/stations/workshop/tutorial_manager.h"
+
+namespace game::Workshop {
+namespace {
+
+constexpr float kDropRadius = 1.5f;
+constexpr int kMostTeeth = 18;  // a main cogwheel with more stands still
+constexpr float kSecondsAfterWin = 2;
+
+struct CogwheelSize {
+    std::string_view name;
+    float join_radius, outer_radius, rest_angle;
+};
+
+constexpr std::array<CogwheelSize, 5> kSizes{{{"0", 2.2f, 2.4f, -8.22f},
+                                              {"1", 1.7f, 1.95f, 7.2f},
+                                              {"2", 1.2f, 1.3f, -3.2f},
+                                              {"3", 0.9f, 1.05f, -20},
+                                              {"4", 0, 0, 0}}};
+
+const CogwheelSize* SizeOf(const Component& cogwheel) {
+    std::string_view field = cogwheel.Owner().Name();
+    field.remove_prefix(field.find('_') + 1);
+    const auto size = std::ranges::find(kSizes, field.substr(0, field.find('_')), &CogwheelSize::name);
+    return size == kSizes.end() ? nullptr : &*size;
+}
+
+bool Touches(const TorqueScript& a, const TorqueScript& b) {
+    const float distance = glm::distance(a.Owner().Position(), b.Owner().Position());
+    return distance > 0 && distance < a.RadiusCogwheel() + b.RadiusCogwheel();
+}
+
+}  // namespace
+
+void CogwheelManager::Describe(Schema& schema) {
+    schema.Required("cameraMain", cameraMain);
+    schema.Required("levelPosition", levelPosition);
+    schema.Required("cogwheelsControllers", cogwheelsControllers);
+    schema.Required("levels", levels);
+    applause.Describe(schema);
+    schema.Optional("Speed", Speed);
+}
+
+Object* CogwheelManager::SetLevel(bool random, int level) {
+    if (random) {
+        PlaceLevel(Random::Pick(levels));
+    } else if (level >= 0 && level < std::ssize(levels)) {
+        PlaceLevel(levels[level]);
+    }
+    SetUp();
+    return currentLevel.Get();
+}
+
+void CogwheelManager::PlaceLevel(const Template& level) {
+    const Vec3 place(Vec2(cameraMain->Owner().Position()), levelPosition->Position().z);
+    currentLevel = &level.Instantiate(nullptr, place);
+    axises = currentLevel->Require<LevelInfoCogwheel>().axis;
+    for (const auto& axis : axises) {
+        axis->RemovedCogwheelEvent += {this, &CogwheelManager::RegulateRotationCogwheel};
+    }
+    solved_ = false;
+}
+
+void CogwheelManager::SetUp() {
+    for (const auto& axis : axises) {
+        for (int i = 0; i < axis->Count(); ++i) {
+            TorqueScript& cogwheel = (*axis)[i];
+            const CogwheelSize* size = SizeOf(cogwheel);
+            if (size) cogwheel.SetRadius(size->join_radius, size->outer_radius, size->rest_angle);
+        }
+    }
+    for (const auto& cogwheel : cogwheelsControllers) {
+        if (const auto* size = SizeOf(*cogwheel)) cogwheel->SetRadius(size->join_radius, size->outer_radius);
+        cogwheel->CameraMain = cameraMain;
+        cogwheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};  // this runs more than once
+        cogwheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
+    }
+}
+
+void CogwheelManager::OnDisable() {
+    for (const auto& axis : axises) {
+        if (axis) axis->RemovedCogwheelEvent -= {this, &CogwheelManager::RegulateRotationCogwheel};
+    }
+}
+
+void CogwheelManager::HideCurrentLevel() {
+    if (currentLevel) currentLevel->SetActive(false);
+}
+
+void CogwheelManager::SetCogwheel(CogwheelController& cogwheel) {
+    AxisController* axis = AxisFor(cogwheel);
+    if (!axis) return;
+
+    TorqueScript& placed = *axis->GetCogwheel(cogwheel.Owner().Name());
+    if (axis->ActiveCogwheel) axis->ActiveCogwheel->Hide();
+    placed.Show();
+    axis->ActiveCogwheel = &placed;
+    RefillTray();
+    if (axis->mainAxis) {
+        placed.SetSpeed(static_cast<float>(kMostTeeth / placed.CogQuantity * Speed));
+        axis->AxisSpeed = 0;
+    }
+    PassOnTheDrive();
+
+    Jov::AudioController::PlaySound("cogwheel");
+    cogwheel.MarkPlaced();
+    cogwheel.Reset();
+}
+
+// The last axis within reach, unless one of them carries that cogwheel already.
+AxisController* CogwheelManager::AxisFor(const CogwheelController& dropped) const {
+    AxisController* target = nullptr;
+    for (const auto& axis : axises) {
+        if (Distance(axis->Owner().Position(), dropped.Owner().Position()) >= kDropRadius) continue;
+        const TorqueScript* copy = axis->GetCogwheel(dropped.Owner().Name());
+        if (!copy || copy->IsOnAxis()) return nullptr;
+        target = axis.Get();
+    }
+    return target;
+}
+
+// Whatever is on no axis lies in the tray, so a level can always be solved.
+void CogwheelManager::RefillTray() {
+    for (const auto& cogwheel : cogwheelsControllers) {
+        const auto carries_it = [&](const auto& axis) {
+            return axis->ActiveCogwheel && axis->ActiveCogwheel->Owner().Name() == cogwheel->Owner().Name();
+        };
+        if (std::ranges::none_of(axises, carries_it)) cogwheel->ReturnToTray();
+    }
+}
+
+// The main cogwheel drives first, then each one in the order of the axes, all but the last.
+void CogwheelManager::PassOnTheDrive() {
+    std::vector<TorqueScript*> placed;
+    const TorqueScript* driver = nullptr;
+    for (const auto& axis : axises) {
+        if (!axis->ActiveCogwheel) continue;
+        placed.push_back(axis->ActiveCogwheel.Get());
+        if (axis->mainAxis) driver = placed.back();
+    }
+    if (!driver) return;
+    for (const TorqueScript* next_driver : placed) {
+        for (TorqueScript* cogwheel : placed) {
+            if (cogwheel->speed <= 0 && Touches(*cogwheel, *driver)) Drive(*cogwheel, *driver);
+        }
+        driver = next_driver;
+    }
+}
+
+void CogwheelManager::Drive(TorqueScript& driven, const TorqueScript& driver) {
+    driven.turnLeft = !driver.turnLeft;
+    driven.MeshWith(driver);
+    driven.SetSpeed(driver.speed * static_cast<float>(driver.CogQuantity) /
+                    static_cast<float>(driven.CogQuantity));
+    CheckGameOver();
+}
+
+void CogwheelManager::CheckGameOver() {
+    const auto turns = [](const auto& axis) {
+        return axis->ActiveCogwheel && axis->ActiveCogwheel->speed != 0;
+    };
+    if (!std::ranges::all_of(axises, turns)) return;
+    applause.Play();
+    TutorialManager::Instance()->SwitchOff();
+    if (std::exchange(solved_, true)) return;
+    seq = Tween::After(kSecondsAfterWin, {this, [this] { GameOverEvent(); }});
+}
+
+void CogwheelManager::RegulateRotationCogwheel(int number) {
+    for (const auto& axis : axises) {
+        if (axis->AxisNumber() >= number && axis->ActiveCogwheel) axis->ActiveCogwheel->SetSpeed(0);
+    }
+    RefillTray();
+}
+
+}  // namespace game::Workshop

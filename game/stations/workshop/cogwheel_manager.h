@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "game/stations/workshop/cogwheel_pieces.h"
+#include "game/stations/workshop/feedback.h"
+
+namespace game::Workshop {
+
+// The motor's repair: cogwheels go from a tray onto axes until the main axis drives them all.
+class CogwheelManager final : public Component {
+public:
+    // Places a level at the camera, outside the screen's root. An unknown number places nothing.
+    Object* SetLevel(bool random, int level);
+    void ShowCurrentLevel() { currentLevel->SetActive(true); }
+    void HideCurrentLevel();
+
+    void SetCogwheel(CogwheelController& cogwheel);
+    // Stops the cogwheels from that axis on.
+    void RegulateRotationCogwheel(int number);
+    void CheckGameOver();
+
+    const std::vector<Handle<AxisController>>& Axes() const { return axises; }
+    const std::vector<Handle<CogwheelController>>& Tray() const { return cogwheelsControllers; }
+    bool IsSolved() const { return solved_; }
+
+    void Describe(Schema& schema) override;
+
+    Event<> GameOverEvent;  // once for each level
+
+private:
+    void OnFirstFrame() override { SetUp(); }
+    void OnDisable() override;
+
+    void PlaceLevel(const Template& level);
+    void SetUp();
+    AxisController* AxisFor(const CogwheelController& dropped) const;
+    void RefillTray();
+    void PassOnTheDrive();
+    void Drive(TorqueScript& driven, const TorqueScript& driver);
+
+    Handle<Camera> cameraMain;
+    Handle<Object> levelPosition;  // for its depth
+    std::vector<Handle<CogwheelController>> cogwheelsControllers;
+    std::vector<Template> levels;
+    Applause applause;
+    int Speed = 10;
+
+    Handle<Object> currentLevel;
+    std::vector<Handle<AxisController>> axises;
+    Tween seq;
+    bool solved_ = false;
+};
+
+}  // namespace game::Workshop
