@@ -1,0 +1,8 @@
+add_playtest(Workshop.motor --scene Workshop --seed 1 --size 1024x768 solve)
+add_playtest(Workshop.battery --scene Workshop --seed 2 --size 1280x720 --pref BrokenEngineDetail=battery solve)
+add_playtest(Workshop.filter1 --scene Workshop --seed 3 --size 1680x720 --pref BrokenEngineDetail=filter1 solve)
+add_playtest(Workshop.filter2 --scene Workshop --seed 4 --size 1024x768 --pref BrokenEngineDetail=filter2 solve)
+add_playtest(Workshop.water1 --scene Workshop --seed 5 --size 1280x720 --pref BrokenEngineDetail=water1 solve)
+add_playtest(Workshop.water2 --scene Workshop --seed 6 --size 1680x720 --pref BrokenEngineDetail=water2 solve)
+add_playtest(Workshop.motor.mashed --scene Workshop --seed 7 solve --mash)
+add_playtest(Workshop.battery.mashed --scene Workshop --seed 8 --pref BrokenEngineDetail=battery solve --mash)

@@ -1,0 +1,205 @@
+#include "game/stations/workshop/tutorial_manager.h"
+#include "tests/game/workshop/workshop.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kRow = "EngineBay/Spares/Tray/Window/Row/";
+
+Object& Button(const std::string& part) {
+    return At(kRow + part);
+}
+
+void ThrowAwayAndWaitForSpares(const std::string& part) {
+    RunSeconds(2);
+    Drag(At("EngineBay/Parts/" + part), "EngineBay/Bin/Can");
+    RunSeconds(2);
+}
+
+void SkipToTheBottles() {
+    OpenEngineBay("motor");
+    At<Workshop::BrokenMotorManager>("EngineBay/Manager").EditorWaterOil();
+    RunSeconds(1.1f);
+}
+
+TEST(WorkshopVisit, APuzzleIsFollowedByASecondPartAndTheVisitCountsOnce) {
+    Preferences::SetInt("CurrentTask", 4);
+    StartGame("Workshop");
+    ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
+
+    auto lines = Traced("sound", "name");
+    std::erase_if(lines, [](const auto& name) { return !name.starts_with("n-"); });
+    EXPECT_THAT(lines,
+                testing::ElementsAre(testing::AnyOf("n-12", "n-13"), "n-42", "n-43", "n-45", "n-46", "n-47"));
+    EXPECT_EQ(TimesHeard("GetCar"), 2);
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 5);
+    EXPECT_EQ(Preferences::GetString("BrokenEngineDetail"), "battery");
+    EXPECT_FALSE(GameSettings::FirstGameState(firstGame::firstTuning));
+    EXPECT_TRUE(GameSettings::FirstGameState(firstGame::firstOpenHangarScene));
+}
+
+TEST(WorkshopVisit, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("Workshop");
+}
+
+TEST(WorkshopVisit, AFingerComesAfterTheWaitAndGoesWithTheNextState) {
+    WaitForTheClient();
+    RunSeconds(3.8f);
+    EXPECT_FALSE(IsShown("CarScreen/Finger"));
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IsShown("CarScreen/Finger"));
+    Workshop::TutorialManager::Instance()->SetState(Workshop::gameState::brokenMotorBrokenDetails);
+    RunSeconds(5);
+    EXPECT_FALSE(IsShown("CarScreen/Finger"));
+}
+
+TEST(EngineBay, AnUnknownStoredPartBreaksTheMotor) {
+    OpenEngineBay("carburettor");
+    EXPECT_TRUE(At<DetailController>("EngineBay/Parts/motor").Broken());
+    EXPECT_EQ(Preferences::GetString("BrokenEngineDetail"), "battery");
+}
+
+TEST(EngineBay, APartDroppedAstrayReturnsAndAThrownOneCannotBeCaught) {
+    OpenEngineBay("filter1");
+    RunSeconds(2);
+    const auto& part = At<DetailController>("EngineBay/Parts/filter1");
+    Drag(part, Spot::InWorld({0, 4}));
+    RunSeconds(1);
+    EXPECT_EQ(part.Owner().Position(), part.StartPosition());
+
+    Drag(part, Spot::InWorld(Vec2(part.StartPosition()) + Vec2(0, 1.4f)));
+    EXPECT_TRUE(part.Hide());
+    Drag(part, "EngineBay/Bin/Can", 4);
+    RunSeconds(2);
+    EXPECT_EQ(TimesHeard("trash_"), 1);
+    EXPECT_EQ(TimesHeard("n-46"), 1);
+}
+
+TEST(EngineBay, ThePanelOffersFourPartsAndTakesOnlyTheRightOne) {
+    OpenEngineBay("water2");
+    ThrowAwayAndWaitForSpares("water2");
+    std::vector<std::string> offered;
+    for (const Object* button : Button("water2").Parent()->Children()) {
+        if (playtest::TouchPoint(*button)) offered.push_back(button->Name());
+    }
+    EXPECT_THAT(offered, testing::UnorderedElementsAre("water2", "filter1", "battery", "water1"));
+
+    const auto& part = At<DetailController>("EngineBay/Parts/water2");
+    Drag(Button("battery"), Spot::InWorld(part.StartPosition()));
+    EXPECT_EQ(TimesHeard("mistake_"), 1);
+    Drag(Button("water2"), Spot::InWorld({-5, 3}));
+    EXPECT_TRUE(part.Hide());
+    EXPECT_EQ(Button("water2").LocalScale(), Vec2(1));
+
+    // Where the last drag ended is good enough the second time.
+    Drag(Button("water2"), Spot::InWorld({-5, 3}));
+    EXPECT_FALSE(part.Hide());
+    EXPECT_EQ(part.Owner().LocalScale(), Vec2(1));
+}
+
+TEST(EngineBay, TheHelpPulseNeverShowsAButtonWhosePartIsHeld) {
+    OpenEngineBay("filter2");
+    ThrowAwayAndWaitForSpares("filter2");
+    RunSeconds(3.3f);
+    ASSERT_GT(Button("filter2").LocalScale().x, 1);
+    // First the pulse is running, then its wait is.
+    for (const float drop_x : {-2.0f, -4.0f}) {
+        Press(Button("filter2"));
+        RunSeconds(5);
+        EXPECT_EQ(Button("filter2").LocalScale(), Vec2(0));
+        MoveTo(Spot::InWorld({drop_x, 4}));
+        Release();
+    }
+}
+
+TEST(WaterAndOil, TwoQuickPoursHappenOnceEachAndCloseTheHoodOnce) {
+    SkipToTheBottles();
+    for (const char* bottle : {"EngineBay/Liquids/Tray/OilBottle", "EngineBay/Liquids/Tray/WaterBottle"}) {
+        Tap(bottle);
+        Tap(bottle);
+    }
+    RunSeconds(1.7f);
+    EXPECT_EQ(TimesHeard("waterBottlePourOut"), 0);
+    RunSeconds(6);
+    EXPECT_EQ(TimesHeard("waterBottlePourOut"), 2);
+    EXPECT_EQ(TimesHeard("CloseHood"), 1);
+}
+
+TEST(WaterAndOil, ABottleDroppedAstrayReturnsAndLaterPulses) {
+    SkipToTheBottles();
+    const Object& bottle = At("EngineBay/Liquids/Tray/WaterBottle");
+    const Vec2 home = bottle.Position();
+    Drag(bottle, "EngineBay/Liquids/OilCap");
+    RunSeconds(4.4f);
+    EXPECT_LT(Distance(bottle.Position(), home), 0.01f);
+    EXPECT_GT(bottle.LocalScale().x, 0.5f);
+    EXPECT_EQ(TimesHeard("waterBottlePourOut"), 0);
+}
+
+TEST(BodyExchange, AFittedPanelPaysOnceAndEndsTheVisit) {
+    GameSettings::SetGameMoney(100);
+    Preferences::SetInt("CurrentTask", 0);
+    WaitForTheClient();
+    const Workshop::Car& car = *Workshop::CarRepairsManager::Instance()->GetCar();
+    auto& hood = car.Owner().Find("Hood")->Require<DetailsController>();
+    EXPECT_FALSE(playtest::TouchPoint(hood.Owner()));
+    for (const auto& part : car.BodyParts()) part->MakeReady(true);
+    At<Trashcan>("CarScreen/Bin/Can").ShowTrashcan();
+    At("CarScreen/Money").SetActive(true);
+
+    Drag(hood, Spot::InWorld({-4, 3}));
+    RunSeconds(2);
+    EXPECT_EQ(car.CarAnimation().Attachment(CarBase::brokenHood), CarBase::brokenHood);
+    Drag(hood, "CarScreen/Bin/Can");
+    RunSeconds(2);
+    EXPECT_EQ(TimesHeard("n-49"), 1);
+
+    auto buttons = At("CarScreen/Kits").GetAllInChildren<ChooseDetail>();
+    std::ranges::partition(buttons,
+                           [&](const auto* button) { return button->DetailID.starts_with(car.CarrId()); });
+    Drag(*buttons[1], Spot::InWorld(hood.startPosition));
+    EXPECT_EQ(TimesHeard("mistake_"), 1);
+    buttons[1]->DetailID = car.CarrId() + "-door";
+    Drag(*buttons[1], *car.Owner().Find("Door"));
+    EXPECT_EQ(TimesHeard("Error"), 1);
+    EXPECT_TRUE(hood.broken);
+
+    Drag(*buttons[0], Spot::InWorld(hood.startPosition));
+    EXPECT_FALSE(hood.broken);
+    Tap(*buttons[2]);
+    ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
+    EXPECT_EQ(TimesHeard("cash"), 1);
+    EXPECT_EQ(GameSettings::GetGameMoney(), 130);
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 1);
+}
+
+TEST(BodyExchange, TheOlderCarShowsABrokenMotorOnItsHood) {
+    StartGame("Hangar");  // for the sounds
+    Build(R"(
+      - {name: Start, at: [-6, 0]}
+      - {name: Parking}
+      - {name: Smoke, template: fx/smoke}
+      - name: Car
+        template: cars/client
+        CarWorkshop: {carTransform: ., carAnimation: ., skeleton: ., smoke: Smoke, start: Start, parking: Parking}
+    )");
+    auto& car = At<CarWorkshop>("Car");
+    int orders = 0;
+    car.Order += {&car, [&] { ++orders; }};
+    RunFrames();
+    car.SetBrokenDetails({CarWorkshop::kMotor, CarWorkshop::kDoor, 9});
+    car.GetCar();
+    RunSeconds(1.1f);
+
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(car.QuantityBrokenDetails(), 2);
+    for (const char* slot : {CarBase::hood, CarBase::door, CarBase::window, CarBase::brokenRoof}) {
+        EXPECT_EQ(car.CarAnimation().Attachment(slot), "") << slot;
+    }
+    for (const char* slot : {CarBase::brokenHood, CarBase::brokenDoor, CarBase::roof}) {
+        EXPECT_EQ(car.CarAnimation().Attachment(slot), slot);
+    }
+}
+
+}  // namespace
+}  // namespace test
