@@ -1,7 +1,8 @@
 #include "framework/tools/store/store_loaders.h"
 
+#include <fstream>
+
 #include "engine/core/utf8.h"
-#include "engine/platform/files.h"
 #include "framework/core/utils.h"
 #include "framework/tools/store/store_addresses.h"
 #include "framework/tools/store/store_pages.h"
@@ -10,6 +11,7 @@ namespace Jov::AppStore {
 namespace {
 
 constexpr char kUnreadablePageFile[] = "LastPageAdContent.data";
+constexpr std::size_t kLongestKeptPage = 1 << 20;
 // Many times a real answer. Parsing megabytes of JSON would hold up the frame.
 constexpr std::size_t kLongestLookup = 256 << 10;
 
@@ -33,13 +35,11 @@ constexpr LanguageCodes kLanguageCodes[] = {
     {DeviceLanguage::Turkish, "tr", "tr"},
 };
 
-// So that a developer can see how the store's page has changed.
+// So that a developer can see how the store's page has changed. Not worth waiting for the disk.
 void KeepUnreadablePage(std::string_view window) {
-    try {
-        Files::WriteAtomically(std::filesystem::current_path() / kUnreadablePageFile, window);
-    } catch (const std::system_error& error) {
-        Log::Warning(fmt::format("{} not written: {}", kUnreadablePageFile, error.what()));
-    }
+    std::ofstream file(kUnreadablePageFile, std::ios::binary);
+    file << window.substr(0, kLongestKeptPage) << std::flush;
+    if (!file) Log::Warning(fmt::format("{} not written", kUnreadablePageFile));
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ ApplicationInfoLoader::Result ApplicationInfoLoader::Read(const Web::Response& r
 }
 
 ApplicationInfoLoader::Result ApplicationInfoLoader::ParseAndroidPage(std::string_view bytes) {
-    const std::string window = StorePages::AndroidAppWindow(bytes);
+    const std::string_view window = StorePages::AndroidAppWindow(bytes);
     info = StorePages::ReadAndroidApp(window, info.value_or(ApplicationInfo{}));
     if (!info) {
         Log::Warning("Parse wrong Applciation page");

@@ -1,5 +1,7 @@
 #include "framework/tools/store/store_pages.h"
 
+#include <cstring>
+
 #include "engine/core/utf8.h"
 #include "framework/core/utils.h"
 
@@ -21,6 +23,7 @@ constexpr std::string_view kVersionCaption = ">Current Version<";
 constexpr std::size_t kVersionWindowLength = 120;
 constexpr std::size_t kLongestDescription = 100;
 constexpr std::size_t kCutDescription = 95;
+constexpr std::size_t kLongestField = 64 << 10;  // bytes; many times a real description
 
 constexpr std::string_view kDigits = "0123456789";
 
@@ -28,19 +31,27 @@ bool IsDigit(char c) {
     return kDigits.find(c) != kNotFound;
 }
 
-std::string Window(std::string_view page, Margins margins) {
-    if (page.size() < margins.head + margins.tail) return {};
-    return Utf8::Repaired(page.substr(margins.head, page.size() - margins.head - margins.tail));
+// Unlike string_view::find, it stays quick on megabytes of the marker's first character.
+std::size_t Find(std::string_view text, std::string_view marker) {
+    if (text.empty()) return kNotFound;
+    const void* found = memmem(text.data(), text.size(), marker.data(), marker.size());
+    return found ? static_cast<const char*>(found) - text.data() : kNotFound;
 }
 
-// A place in a text that only moves forward.
+std::string_view Window(std::string_view page, Margins margins) {
+    if (page.size() < margins.head + margins.tail) return {};
+    return page.substr(margins.head, page.size() - margins.head - margins.tail);
+}
+
+// A place in a page that only moves forward. The markers are ASCII, so only what is taken needs decoding:
+// decoding a whole page would hold up the frame.
 class Cursor {
 public:
     explicit Cursor(std::string_view text) : rest_(text) {}
 
     // Moves behind the marker, if there is one.
     bool Pass(std::string_view marker) {
-        const std::size_t at = rest_.find(marker);
+        const std::size_t at = Find(rest_, marker);
         if (at != kNotFound) rest_.remove_prefix(at + marker.size());
         return at != kNotFound;
     }
@@ -54,13 +65,13 @@ public:
         return true;
     }
 
-    // The text up to a delimiter, without moving. Without one it is empty, and the page is broken.
-    std::string UpTo(std::string_view delimiter) { return Take(rest_.find(delimiter)); }
-    std::string UpToAnyOf(std::string_view delimiters) { return Take(rest_.find_first_of(delimiters)); }
+    // The text up to a delimiter, without moving. Without one nearby it is empty, and the page is broken.
+    std::string UpTo(std::string_view delimiter) { return Take(Nearby().find(delimiter)); }
+    std::string UpToAnyOf(std::string_view delimiters) { return Take(Nearby().find_first_of(delimiters)); }
 
     // Moves to the number in front of the next dot, or to the character in front of it.
     bool SeekDottedNumber() {
-        const std::size_t dot = rest_.find('.');
+        const std::size_t dot = Nearby().find('.');
         if (dot == kNotFound) return false;
         std::size_t start = dot > 0 ? dot - 1 : 0;
         while (start > 0 && IsDigit(rest_[start]) && IsDigit(rest_[start - 1])) --start;
@@ -72,8 +83,10 @@ public:
     bool IsBroken() const { return broken_; }
 
 private:
+    std::string_view Nearby() const { return rest_.substr(0, kLongestField); }
+
     std::string Take(std::size_t length) {
-        if (length != kNotFound) return std::string(rest_.substr(0, length));
+        if (length != kNotFound) return Utf8::Repaired(rest_.substr(0, length));
         broken_ = true;
         return {};
     }
@@ -85,20 +98,18 @@ private:
 }  // namespace
 
 std::string FirstAndroidApp(std::string_view page) {
-    const std::string window = Window(page, kAndroidDeveloperPage);
-    Cursor cursor(window);
+    Cursor cursor(Window(page, kAndroidDeveloperPage));
     return cursor.PassInner("<a href=\"/store/apps/details?id=") ? cursor.UpTo("\"") : "";
 }
 
 std::string FirstiOSApp(std::string_view page, const std::string& app_address_prefix) {
-    const std::string window = Window(page, kiOSDeveloperPage);
-    Cursor cursor(window);
+    Cursor cursor(Window(page, kiOSDeveloperPage));
     const bool found = cursor.PassInner(app_address_prefix) && cursor.Pass("&quot;targetId&quot;:&quot;");
     return found ? cursor.UpTo("&quot;") : "";
 }
 
-std::string AndroidAppWindow(std::string_view page) {
-    return page.size() > kLongestWholeAppPage ? Window(page, kLongAndroidAppPage) : Utf8::Repaired(page);
+std::string_view AndroidAppWindow(std::string_view page) {
+    return page.size() > kLongestWholeAppPage ? Window(page, kLongAndroidAppPage) : page;
 }
 
 std::optional<ApplicationInfo> ReadAndroidApp(std::string_view window, ApplicationInfo record) {
@@ -120,7 +131,7 @@ std::optional<ApplicationInfo> ReadAndroidApp(std::string_view window, Applicati
 }
 
 std::optional<std::string> VersionWindow(std::string_view page) {
-    const std::size_t at = page.find(kVersionCaption);
+    const std::size_t at = Find(page, kVersionCaption);
     if (at == kNotFound || at == 0) return std::nullopt;
     return Utf8::Repaired(Utf8::Left(page.substr(at + kVersionCaption.size()), kVersionWindowLength));
 }

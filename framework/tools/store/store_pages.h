@@ -14,7 +14,7 @@ std::string FirstAndroidApp(std::string_view page);
 std::string FirstiOSApp(std::string_view page, const std::string& app_address_prefix);
 
 // The part of an Android app page that holds the app's facts.
-std::string AndroidAppWindow(std::string_view page);
+std::string_view AndroidAppWindow(std::string_view page);
 // `record` with the facts that the window has; none if it is no app page or breaks off inside a fact.
 std::optional<ApplicationInfo> ReadAndroidApp(std::string_view window, ApplicationInfo record);
 

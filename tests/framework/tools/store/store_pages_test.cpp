@@ -27,6 +27,7 @@ TEST(StorePages, AnAppPageAddsItsFactsToThePresetRecord) {
     EXPECT_EQ(Read(" <img src=\"icon.png\">", {.trackName = "Kept"})->Name(), "Kept");
     EXPECT_FALSE(Read("<img src=\"icon.png\">"));
     EXPECT_FALSE(Read(AndroidAppPage().substr(0, 62))) << "cut off inside the name";
+    EXPECT_FALSE(Read(" <img src=\"" + std::string(1 << 20, 'x') + "\">")) << "too long for the card's cache";
 }
 
 TEST(StorePages, DescriptionsAreCutByCharacters) {
@@ -56,6 +57,17 @@ TEST(StorePages, DeveloperPagesGiveTheFirstAppInsideTheirWindow) {
     EXPECT_EQ(FirstiOSApp(iOSDeveloperPage("store", "42"), "store/us/app/"), "42");
     EXPECT_EQ(FirstiOSApp(iOSDeveloperPage("other", "42"), "store/us/app/"), "");
     EXPECT_EQ(FirstiOSApp(iOSDeveloperPage("store", "42").substr(0, 99'999), "store/us/app/"), "");
+}
+
+TEST(StorePages, TheLargestAnswerIsReadWithinAFewFrames) {
+    for (const char filler : {'a', '<', '\xff'}) {
+        const std::string page = Padded(220'001, "<img src=\"\"" + std::string(8 << 20, filler), 0);
+        const std::clock_t start = std::clock();  // processor time, for the sake of busy machines
+        EXPECT_TRUE(ReadAndroidApp(AndroidAppWindow(page), {}));
+        EXPECT_EQ(FirstAndroidApp(page), "");
+        EXPECT_FALSE(VersionWindow(page));
+        EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC / 10) << filler;
+    }
 }
 
 // What is read goes into a JSON file, which takes well-formed text only.
