@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     CLI::App command("Little Garage: wash, refuel, repair, paint and tune cars.", "little-garage");
     command.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
     app::AddSizeOption(command, window.width, window.height);
-    app::AddDeviceOption(command);
+    app::AddDeviceOptions(command);
     if (const auto status = app::Parse(command, argc, argv)) return *status;
 
     Log::Stream() += &PrintProblem;

@@ -21,12 +21,14 @@ inline void AddSizeOption(CLI::App& command, int& width, int& height) {
     command.add_option_function<std::string>("--size", read, "Size in pixels (1280x720)")->type_name("WxH");
 }
 
-inline void AddDeviceOption(CLI::App& command) {
+inline void AddDeviceOptions(CLI::App& command) {
     const auto read = [](const std::string& device) {
         if (device == "android") engine::Device::Facts().platform = engine::Platform::Android;
     };
     command.add_option_function<std::string>("--device", read, "Behave as on this device (desktop)")
         ->check(CLI::IsMember({"desktop", "android"}));
+    const auto connect = [] { engine::Device::Facts().reachability = engine::Reachability::LocalNetwork; };
+    command.add_flag_callback("--online", connect, "The device reports a network");
 }
 
 // The exit status if the program should not go on.

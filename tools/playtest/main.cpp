@@ -17,7 +17,6 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::string language = "English";
-    bool online = false;
     std::string save_folder;
     std::vector<std::string> preferences;
 
@@ -34,8 +33,7 @@ void Declare(CLI::App& tool, Options& options) {
     app::AddSizeOption(tool, options.width, options.height);
     tool.add_option("--language", options.language, "The device's")
         ->check(CLI::IsMember({"English", "Russian"}));
-    app::AddDeviceOption(tool);
-    tool.add_flag("--online", options.online, "The device reports a network");
+    app::AddDeviceOptions(tool);
     tool.add_option("--save", options.save_folder, "Keep the preferences in this folder");
     tool.add_option("--pref", options.preferences, "Set a preference first")
         ->type_name("KEY=VALUE")
@@ -80,7 +78,6 @@ void SetUp(const Options& options) {
     Assets::AddRootBesideProgram("test-assets");
     Screen::SetSize(options.width, options.height);
     Device::Facts().language = *ParseEnum<DeviceLanguage>(options.language);
-    if (options.online) Device::Facts().reachability = Reachability::LocalNetwork;
     if (!options.save_folder.empty()) Preferences::Open(options.save_folder);
     for (const std::string& assignment : options.preferences) SetPreference(assignment);
 
