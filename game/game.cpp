@@ -11,6 +11,7 @@
 #include "game/stations/tuning/register.h"
 #include "game/stations/wash/register.h"
 #include "game/stations/workshop/register.h"
+#include "game/stations/tyres/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterGame() {
     RegisterHub();
     RegisterTutorial();
     RegisterWorkshop();
+    RegisterTyres();
     RegisterRoad();
     RegisterTuning();
     RegisterRefuel();

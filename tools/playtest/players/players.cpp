@@ -7,6 +7,7 @@ Players MakePlayers() {
     AddHubPlayers(players);
     AddPaintPlayers(players);
     AddRateMePlayer(players);
+    AddTyrePlayers(players);
     AddRoadPlayer(players);
     AddWashPlayers(players);
     AddTuningPlayer(players);

@@ -9,6 +9,7 @@ void AddHubPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddRateMePlayer(Players& players);
 void AddWorkshopPlayer(Players& players);
+void AddTyrePlayers(Players& players);
 void AddRoadPlayer(Players& players);
 void AddWashPlayers(Players& players);
 void AddTuningPlayer(Players& players);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/animation/tween.h"
+#include "framework/audio/audio_controller.h"
+#include "game/game.h"
+
+// Small things that all the tyre shop's pieces do.
+namespace game::tyres {
+
+// Joins or leaves, so that a component lists its subscriptions once for both of its hooks.
+template <class... Args>
+void Listen(bool join, Event<Args...>& event, std::type_identity_t<Callback<Args...>> listener) {
+    if (join) {
+        event += std::move(listener);
+    } else {
+        event -= listener;
+    }
+}
+
+// The shop's waits count real time, and end with their owner.
+inline Tween Later(float seconds, Action step) {
+    return Tween::After(seconds, std::move(step)).Unscaled();
+}
+
+inline void PlayLooped(const std::string& sound, float volume = 1) {
+    Jov::AudioController::PlaySound(sound, Jov::StreamGroup::FX, volume, true);
+}
+
+// For scene values that may be left out.
+inline void ShowIfAny(const Handle<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace game::tyres
