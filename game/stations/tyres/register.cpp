@@ -1,6 +1,7 @@
 #include "game/stations/tyres/register.h"
 
 #include "game/stations/tyres/bolts/animated_screwdriver.h"
+#include "game/stations/tyres/bolts/bolt_hint.h"
 #include "game/stations/tyres/bolts/wrench.h"
 #include "game/stations/tyres/game_manager.h"
 #include "game/stations/tyres/hand_pump/pump_hints.h"
@@ -18,6 +19,7 @@ void RegisterTyres() {
     Registry::AddComponent<Jack>("Jack");
     Registry::AddComponent<ScrewManager>("ScrewManager");
     Registry::AddComponent<DragBolt>("DragBolt");
+    Registry::AddComponent<BoltHint>("BoltHint");
     Registry::AddComponent<Screwdriver_2>("Screwdriver_2");
     Registry::AddComponent<Whrence>("Whrence");
 

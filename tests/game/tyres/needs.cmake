@@ -1,0 +1,7 @@
+add_playtest(tyres.bolts --scene TireService --pref CurrentTaskTireService=0 --size 1024x768 solve)
+add_playtest(tyres.flat --scene TireService --pref CurrentTaskTireService=1 --size 1680x720 --seed 2 solve)
+add_playtest(tyres.swap --scene TireService --pref CurrentTaskTireService=2 --seed 3 solve)
+add_playtest(tyres.bolts_and_air --scene TireService --pref CurrentTaskTireService=3 --size 1680x720 --seed 4 solve)
+add_playtest(tyres.swap_mashed --scene TireService --pref CurrentTaskTireService=4 --seed 5 solve --mash)
+add_playtest(tyres.swap_and_air_mashed --scene TireService --pref CurrentTaskTireService=5 --size 1024x768 --seed 6 solve --mash)
+add_playtest(tyres.hand_pump_mashed --scene TirePump solve --mash)
