@@ -9,9 +9,9 @@
 #include "game/stations/road/register.h"
 #include "game/stations/shared/register.h"
 #include "game/stations/tuning/register.h"
+#include "game/stations/tyres/register.h"
 #include "game/stations/wash/register.h"
 #include "game/stations/workshop/register.h"
-#include "game/stations/tyres/register.h"
 #include "game/tutorial/register.h"
 
 namespace game {
