@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kWatchingDistance = 5.9f;  // from the middle of the car
 constexpr float kRunSeconds = 1.4f;        // he is back in before the car moves
+// Paintable panels overlap as the skeleton's do: the sill in front, the roof behind.
+constexpr std::array kPanelDepths{-0.4f, -0.2f, -0.3f, 0.0f, -0.1f};
 
 }  // namespace
 
@@ -84,6 +86,9 @@ void CarPainting::MakePanel(int panel) {
     made.Owner().SetLocalScale(currentCarType->ScaleDetsils().at(panel));
     made.CarColor().sprite = made.PaintingColor().sprite = currentCarType->Details().at(panel);
     made.PaintingColor().color = Paints::TintOf(paintingColor);
+    for (Object* layer : {&made.CarColor().Owner(), &made.PaintingColor().Owner()}) {
+        layer->SetLocalPosition(layer->LocalPosition() + Vec3(0, 0, kPanelDepths[panel]));
+    }
 
     const bool is_new = currentBrokenCar->IsDetailsInBrokenArray(panel);
     MaskCamera& mask = made.Mask();
