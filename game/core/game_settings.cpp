@@ -30,11 +30,17 @@ void Store(const std::string& key, std::string value) {
     Preferences::Save();
 }
 
+// A stored number that is added to: even an absurd one leaves room for that.
+int Count(const std::string& key) {
+    constexpr int kLargest = 1'000'000'000;
+    return std::min(Preferences::GetInt(key), kLargest);
+}
+
 }  // namespace
 
 void GameSettings::TaskIsComplete(std::optional<int> taskNumber) {
     if (taskNumber >= 0) return Store(kTaskKey, *taskNumber);
-    const int finished = Preferences::Has(kTaskKey) ? Preferences::GetInt(kTaskKey) + 1 : 0;
+    const int finished = Preferences::Has(kTaskKey) ? Count(kTaskKey) + 1 : 0;
     Preferences::SetInt(kTaskKey, finished);
     SetRateModuleState(finished == 4 || finished == 8);
 }
@@ -78,7 +84,7 @@ void GameSettings::FirstGameOver(firstGame flag) {
 }
 
 int GameSettings::GetGameMoney() {
-    return Preferences::GetInt(kMoneyKey);
+    return Count(kMoneyKey);
 }
 
 void GameSettings::SetGameMoney(int quantity) {

@@ -59,7 +59,8 @@ void Coins::AddCoins() {
 }
 
 void Coins::SaveCoins() {
-    const int coinsInGame = Preferences::GetInt(DataStoreCoins::COINS) + currentCoins;
+    const int room = std::numeric_limits<int>::max() - currentCoins;
+    const int coinsInGame = std::min(Preferences::GetInt(DataStoreCoins::COINS), room) + currentCoins;
     DataStoreCoins::SaveCoins(coinsInGame);
 }
 

@@ -1,0 +1,8 @@
+add_playtest(whole.english solve --visits 14)
+add_playtest(whole.russian --language Russian --seed 2 --size 1024x768 solve --visits 14)
+add_playtest(whole.english_android --device android --online --seed 3 --size 1680x720 solve --visits 14)
+add_playtest(whole.russian_android --language Russian --device android --online --seed 4 solve --visits 14)
+add_playtest(whole.mashed --seed 5 solve --visits 8 --mash)
+foreach(seed 1 2 3)
+  add_playtest(whole.monkey_${seed} --seed ${seed} --pref CurrentTask=6 monkey 600)
+endforeach()
