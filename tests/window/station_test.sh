@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# station_test.sh GAME: a mouse leads from the menu through the hangar into the fuel station.
+# station_test.sh GAME: a mouse leads from the menu through the hangar into the tuning station.
 source "$(dirname "$0")/common.sh"
 
-start_button=(640 530) fuel_door=(280 500)
+start_button=(640 530) tuning_door=(729 259)
 
-# The station stores its client's car as it opens. Clicks that come too early do nothing.
+# The station stores its next car as it opens. A click in the wrong scene does nothing.
 enter_station() {
     click "${start_button[@]}"
-    click "${fuel_door[@]}"
-    grep -qs '"RefillStarted"' "$folder"/*/preferences.txt
+    sleep 0.3
+    click "${tuning_door[@]}"
+    grep -rqs --include=preferences.txt '"CarsTuning"' "$folder"
 }
+
+start 'Little Garage' "$1" --size 1280x720
+until_true enter_station
+sleep 5
+kill -TERM "$program"
+expect_clean_exit

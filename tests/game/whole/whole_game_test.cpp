@@ -18,7 +18,8 @@ const std::vector<std::string> kStations{"Refill",   "TireService", "WashCar", "
 std::vector<std::string> StationsEntered() {
     std::vector<std::string> entered;
     for (const std::string& scene : Traced("scene", "name")) {
-        if (std::ranges::count(kStations, scene) && !std::ranges::count(entered, scene)) entered.push_back(scene);
+        if (std::ranges::count(kStations, scene) && !std::ranges::count(entered, scene))
+            entered.push_back(scene);
     }
     return entered;
 }
@@ -43,8 +44,8 @@ TEST(WholeGame, AFreshInstallOpensTheDoorsInTurnAndPlaysEveryStation) {
 class AbsurdSave : public testing::TestWithParam<int> {};
 
 TEST_P(AbsurdSave, StillPlaysEveryStation) {
-    for (const char* key : {"CurrentTask", "RateModule", "GameMoney", "CurrentTaskTireService", "CarsTuning", "COINS",
-                            "firstMode", "CurrentLanguage", "vibroEnabled", "QualitySettingsLevel",
+    for (const char* key : {"CurrentTask", "RateModule", "GameMoney", "CurrentTaskTireService", "CarsTuning",
+                            "COINS", "firstMode", "CurrentLanguage", "vibroEnabled", "QualitySettingsLevel",
                             "typesadsavailable", "RateMeModule:closed"}) {
         Preferences::SetInt(key, GetParam());
     }
