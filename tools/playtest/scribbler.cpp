@@ -12,6 +12,7 @@ constexpr float kLandChance = 0.04f;
 constexpr float kLiftChance = 0.05f;
 constexpr float kAimChance = 0.7f;
 constexpr float kStillChance = 0.4f;
+constexpr double kSecondsBetweenLooks = 1;  // probing the whole screen is slow
 constexpr float kPixelsAFrame = 28;
 constexpr float kSparedMargin = 24;  // a button may still be sliding in
 
@@ -35,15 +36,18 @@ void Scribbler::Scribble() {
     }
 }
 
-Vec2 Scribbler::ChoosePoint() {
-    Rect area = Screen::Bounds();
-    if (dice_.Fraction() < kAimChance) {
-        const auto touchables = TouchProbe::Touchables();
-        if (!touchables.empty()) {
-            area =
-                TouchProbe::ScreenRect(*touchables.at(dice_.Range(0, int(touchables.size())))).value_or(area);
-        }
+void Scribbler::Look() {
+    next_look_ = Time::UnscaledNow() + kSecondsBetweenLooks;
+    sights_.clear();
+    for (const Object* object : TouchProbe::Touchables()) {
+        if (const auto area = TouchProbe::ScreenRect(*object)) sights_.push_back(*area);
     }
+}
+
+Vec2 Scribbler::ChoosePoint() {
+    if (Time::UnscaledNow() >= next_look_) Look();
+    const bool aims = !sights_.empty() && dice_.Fraction() < kAimChance;
+    const Rect area = aims ? sights_.at(dice_.Range(0, int(sights_.size()))) : Screen::Bounds();
     const float x = dice_.Range(area.min.x, area.max.x);
     const float y = dice_.Range(area.min.y, area.max.y);
     return glm::clamp({x, y}, Vec2(0), Screen::Size());

@@ -16,12 +16,15 @@ public:
 private:
     static constexpr int kFingers = 3;
 
+    void Look();
     Vec2 ChoosePoint();
     bool IsSpared(Vec2 point) const;
 
     Hand& hand_;
     Dice dice_;
     std::vector<std::string> spared_tags_;
+    std::vector<Rect> sights_;  // what could be touched at the latest look
+    double next_look_ = 0;
     std::array<Vec2, kFingers> positions_;
     std::array<Vec2, kFingers> targets_;
 };

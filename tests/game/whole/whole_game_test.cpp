@@ -58,6 +58,8 @@ TEST_P(AbsurdSave, StillPlaysEveryStation) {
         Preferences::SetString(key, fmt::format("../{}\xFF", GetParam()));
     }
     EXPECT_TRUE(PlayEveryStation());
+    // A stored language is trusted, and this one has no voices.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("LocalizationManager: ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, AbsurdSave, testing::Values(std::numeric_limits<int>::max(), -2));
