@@ -59,7 +59,7 @@ TEST_P(AbsurdSave, StillPlaysEveryStation) {
     }
     EXPECT_TRUE(PlayEveryStation());
     // A stored language is trusted, and this one has no voices.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("LocalizationManager: ")));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::ContainsRegex("Sound .* not found|No sound was found")));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, AbsurdSave, testing::Values(std::numeric_limits<int>::max(), -2));
