@@ -15,9 +15,9 @@ constexpr char kNetwork[] = "Test network";
 constexpr char kNoFill[] = "No fill";
 constexpr char kNotReady[] = "Ad not ready";
 constexpr char kChosenFailure[] = "Test failure";
-// The standard banner, on a screen of the reference height.
+// The standard banner, on a screen of the reference size.
 constexpr Vec2 kBannerSize{320, 50};
-constexpr float kReferenceHeight = 540;
+constexpr Vec2 kReferenceScreen{960, 540};
 
 bool HasFill() {
     return Configured().fill || Preferences::GetInt(kFillPreference) != 0;
@@ -157,7 +157,8 @@ void StandInManager::SetPosition(BannerPosition position) {
 }
 
 Vec2 StandInManager::SizeInPixels() const {
-    return HasFill() ? glm::round(kBannerSize * Screen::Size().y / kReferenceHeight) : Vec2(0);
+    const Vec2 scale = Screen::Size() / kReferenceScreen;
+    return HasFill() ? glm::round(kBannerSize * std::min(scale.x, scale.y)) : Vec2(0);
 }
 
 void StandInManager::SetPromoCard(PromoCardContent card) {
