@@ -107,6 +107,15 @@ TEST_F(HiddenWindow, OpensWholeOnADesktopWhichHasNoAdvertising) {
     ExpectToReach("MainMenu");
 }
 
+TEST_F(HiddenWindow, AsksForNoCodeInTheEditorAndReachesTheSdksOwnTools) {
+    Device::Facts().platform = Platform::Linux;
+    Device::Facts().is_editor = true;
+    OpenPrompt();
+    TapLabel("Open Debugger 0");
+    TapLabel("ValidateAd");
+    EXPECT_THAT(Traced("call", "name"), IsSupersetOf({"OpenDebugger", "ValidateIntegration"}));
+}
+
 TEST_F(HiddenWindow, ATestPushIsScheduledBeforeQuitting) {
     OpenWindow();
     const auto calls = Traced("call").size();
