@@ -259,7 +259,7 @@ void World::DestroyEverything() {
 void World::Retire(const std::vector<Component*>& components) {
     for (Component* component : components) component->doomed_ = true;
     for (Component* component : components) {
-        if (component->created_) Guarded([&] { component->OnDestroy(); });
+        if (std::exchange(component->created_, false)) Guarded([&] { component->OnDestroy(); });
     }
     for (Component* component : components) {
         component->StopRoutines();
@@ -272,10 +272,19 @@ void World::Retire(const std::vector<Component*>& components) {
 }
 
 void World::DestroyNow(const std::vector<Object*>& objects) {
+    const std::vector<Handle<Object>> dying(objects.begin(), objects.end());
     for (Object* object : objects) object->dormant_ = true;
     Refresh(ComponentsIn(objects));
-    Retire(ComponentsIn(objects));
-    for (Object* object : objects) object->Detach();
+    // The last hooks may move objects under the dying ones, even one of those under another.
+    for (;;) {
+        auto components = ComponentsIn(objects);
+        std::erase_if(components, [](const Component* component) { return component->Life().IsOver(); });
+        if (components.empty()) break;
+        Retire(components);
+    }
+    for (const Handle<Object>& object : dying) {
+        if (object) object->Detach();
+    }
 }
 
 void World::DestroyNow(Component& component) {

@@ -40,6 +40,29 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_THROW(child->Hear(), std::logic_error);
 }
 
+TEST_F(Objects, MayMoveUnderOneAnotherWhileTheyDie) {
+    struct Homing : Component {
+        void OnDisable() override { Owner().SetParent(&At("tray")); }
+        void OnDestroy() override { guest->SetParent(&Owner()); }
+        Handle<Object> guest;
+    };
+    Build("[{name: tray}, {name: tool, Probe: {}}]");
+    Object& kept = NewProbe("kept").Owner();
+    kept.KeepAcrossScenes();
+    At("tool").Add<Homing>().guest = &kept;
+    World::DestroyScene(World::ActiveScene());
+    RunFrames();
+    EXPECT_THAT(TakeStory(), ElementsAre("tool disable", "tool destroy", "kept disable", "kept destroy"));
+}
+
+TEST_F(Objects, TakeCallsThoughNeverActiveAndThenDieWithoutHooks) {
+    Build(R"([{name: a, active: false, Probe: {poked: {call: Tell, with: poked}}}])");
+    At<Probe>("a").poked();
+    At("a").Destroy();
+    RunFrames(2);
+    EXPECT_THAT(TakeStory(), ElementsAre("a poked"));
+}
+
 TEST_F(Objects, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     Probe& thrower = NewProbe("a");
     Probe& next = NewProbe("b");
