@@ -3,13 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 #include "engine/audio/audio.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
+#include "engine/loop/pacer.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
@@ -18,11 +17,8 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Pacer::Clock;
 
-constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / Time::kFramesPerSecond);
-// After a longer stall the game carries on where it was instead of racing to catch up.
-constexpr auto kLongestCatchUp = 12 * kFrame;
 constexpr int kMouseFinger = -1;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -92,31 +88,22 @@ Window::~Window() {
 }
 
 void Window::Play() {
-    auto next_frame = Clock::now();
-    auto next_picture = next_frame;
+    Pacer pacer(Clock::now());
     while (!Application::IsQuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) React(event);
         if (Application::IsPaused()) {
             if (!Application::IsQuitRequested()) SDL_WaitEvent(nullptr);
-            next_frame = Clock::now();
+            pacer.Restart(Clock::now());
             continue;
         }
 
         const auto now = Clock::now();
         const Handle<Scene> scene = &World::ActiveScene();
-        next_frame = std::max(next_frame, now - kLongestCatchUp);
-        // Half a frame of slack keeps one frame to each picture of a 60 Hz display.
-        for (; next_frame <= now + kFrame / 2 && scene; next_frame += kFrame) RunFrame();
-
-        if (now + kFrame / 2 >= next_picture) {
-            Draw();
-            const int rate = Application::TargetFrameRate();
-            next_picture =
-                now + (rate > 0 ? std::chrono::nanoseconds(std::chrono::seconds(1)) / rate : 0 * kFrame);
-        }
-        if (!scene) next_frame = Clock::now();                   // loading is not game time
-        std::this_thread::sleep_until(next_frame - kFrame / 4);  // there may be no vsync
+        while (scene && pacer.TakeFrame(now)) RunFrame();
+        if (pacer.TakePicture(now, Application::TargetFrameRate())) Draw();
+        if (!scene) pacer.Restart(Clock::now());          // loading is not game time
+        std::this_thread::sleep_until(pacer.WakeTime());  // there may be no vsync
     }
     Application::NotifyQuitting();
 }

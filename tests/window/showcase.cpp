@@ -40,7 +40,12 @@ private:
         }
         At("House").Require<SpriteRenderer>().mask.texture = hole;
         At("Hud/Play").Require<Button>().clicked += {this, &Showcase::Walk};
+        Application::Paused() += {this, &Showcase::TellPause};
         Say("ready");
+    }
+    void TellPause(bool paused) {
+        const auto frames = Time::Frame() - std::exchange(last_pause_frame_, Time::Frame());
+        Say(paused ? "paused" : fmt::format("resumed after {} frames", frames));
     }
     void Walk() {
         Tween::MoveX(At("Child"), 3, 0.5f).OnComplete({this, [] { Say("arrived"); }});
@@ -52,6 +57,7 @@ private:
     }
 
     std::string picture_file_;
+    std::int64_t last_pause_frame_ = 0;
 };
 
 void PrintError(const Log::Entry& entry) {

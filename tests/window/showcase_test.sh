@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# showcase_test.sh SHOWCASE PICTURE: a click and a key reach the engine through a real window.
+# showcase_test.sh SHOWCASE PICTURE: a click and a key reach the engine through a real window, and
+# no frames run while it is hidden.
 source "$(dirname "$0")/common.sh"
 
 start Showcase "$1" "$2"
@@ -9,6 +10,12 @@ until_true grep -q ready "$output"
 xdotool windowsize --sync "$window" 800 800
 click 400 400
 until_true grep -q arrived "$output"
+
+xdotool windowunmap --sync "$window"
+until_true grep -q paused "$output"
+sleep 0.5
+xdotool windowmap --sync "$window" windowfocus --sync "$window"
+until_true grep -q 'resumed after 0 frames' "$output"
 
 xdotool key Escape
 expect_clean_exit

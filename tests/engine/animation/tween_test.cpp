@@ -42,6 +42,14 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEasesOutAtItsSpeed) {
     EXPECT_THAT(notes, ElementsAre("done"));
 }
 
+TEST_F(TweenTest, ThousandsOfZeroLengthCompleteAtTheirFirstUpdateAndNotBefore) {
+    for (int count = 0; count < 5000; ++count) Tween::MoveX(box, 1, 0).OnComplete(Note("done"));
+    EXPECT_EQ(X(), 0);
+    EXPECT_TRUE(notes.empty());
+    RunFrames();
+    EXPECT_EQ(notes.size(), 5000u);
+}
+
 TEST_F(TweenTest, OneMadeByAnotherWaitsForTheNextFrame) {
     Tween::After(0, {kNoOwner, [&] { Tween::MoveX(box, 0, 5).SpeedBased().OnComplete(Note("second")); }});
     RunFrames();

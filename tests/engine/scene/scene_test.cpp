@@ -43,6 +43,15 @@ TEST_F(Scenes, ALoadHoldsAtNineTenthsThenSwapsInOrder) {
     EXPECT_TRUE(World::FindByName("kept"));
 }
 
+TEST_F(Scenes, AnUnheldLoadStillShowsNineTenthsToTheOldScene) {
+    Probe& old = NewProbe("old");
+    const auto load = Stage::Load("Next");
+    float last_seen = 0;
+    old.on_update = {&old, [&] { last_seen = load->progress; }};
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_EQ(last_seen, 0.9f);
+}
+
 TEST_F(Scenes, AnAddedSceneComesAndGoesBesideTheActiveOne) {
     NewProbe("old");
     const auto load = Stage::Load("Next", SceneLoad::Mode::Add);

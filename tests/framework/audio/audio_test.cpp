@@ -64,6 +64,16 @@ TEST_F(Sounds, StopListenersComeFirstAndOnlyTheNaturalEndCompletes) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Audio On Complete")));
 }
 
+TEST_F(Sounds, ACallbackGoesWithItsOwnerButOutlastsHiding) {
+    Object &gone = Object::Create("Gone"), &hidden = Object::Create("Hidden");
+    const auto sound = Sound::PlaySound("one");
+    sound.OnComplete({&gone, Note("gone")}).OnComplete({&hidden, Note("hidden")});
+    gone.Destroy();
+    hidden.SetActive(false);
+    SecondsToEnd(sound);
+    EXPECT_THAT(notes, ElementsAre("hidden"));
+}
+
 TEST_F(Sounds, AHandleNeverReachesTheNextSoundOnItsStream) {
     PlayingSound next;
     const auto first =
