@@ -40,7 +40,8 @@ void Declare(CLI::App& tool, Options& options) {
         ->allow_extra_args(false);
     tool.add_option("--shots", options.session.shots_folder, "Save pictures in this folder");
     tool.add_option("--every", options.session.seconds_between_shots, "Seconds between pictures (2)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::PositiveNumber)
+        ->needs("--shots");
     tool.add_option("--record", options.session.record_file, "Write the run as a script");
 
     tool.add_subcommand("script", "Play a script; - is standard input")
@@ -48,12 +49,14 @@ void Declare(CLI::App& tool, Options& options) {
         ->required();
     for (CLI::App* command : {tool.add_subcommand("solve", "Play until the hangar is reached"),
                               tool.add_subcommand("bench", "Solve with every frame drawn and timed")}) {
-        command->add_option("--visits", options.goal.visits, "Play on through this many visits");
+        command->add_option("--visits", options.goal.visits, "Play on through this many visits")
+            ->check(CLI::NonNegativeNumber);
         command->add_flag("--mash", options.goal.mash, "Add bursts of random touches");
     }
     tool.add_subcommand("monkey", "Touch at random")
         ->add_option("seconds", options.monkey_seconds)
-        ->required();
+        ->required()
+        ->check(CLI::PositiveNumber);
     tool.add_subcommand("check", "Report every broken reference in the assets");
 }
 
@@ -65,7 +68,7 @@ bool LooksLike(const std::string& text, Number& number) {
 
 void SetPreference(const std::string& assignment) {
     const auto equals = assignment.find('=');
-    if (equals == std::string::npos) throw std::runtime_error("--pref: expected KEY=VALUE");
+    if (equals == 0 || equals == std::string::npos) throw std::runtime_error("--pref: expected KEY=VALUE");
     const std::string key = assignment.substr(0, equals), text = assignment.substr(equals + 1);
     if (int whole = 0; LooksLike(text, whole)) return Preferences::SetInt(key, whole);
     if (float real = 0; text.find('.') != std::string::npos && LooksLike(text, real))
@@ -87,6 +90,7 @@ void SetUp(const Options& options) {
 }
 
 int Run(const std::string& command, Options& options) {
+    // A script may be the recording of random touches, or may press the home button.
     options.session.forgive_second_switch = command == "monkey" || command == "script" || options.goal.mash;
     Session session(options.session);
     SetUp(options);
@@ -96,7 +100,8 @@ int Run(const std::string& command, Options& options) {
     if (command == "check") return Check(session);
     if (options.script_file == "-") return RunScript(session, std::cin);
     std::ifstream script(options.script_file);
-    if (!script) throw std::runtime_error("cannot read " + options.script_file);
+    if (!script || std::filesystem::is_directory(options.script_file))
+        throw std::runtime_error("cannot read " + options.script_file);
     return RunScript(session, script);
 }
 

@@ -21,7 +21,7 @@ int Monkey(Session& session, float seconds) {
     Scribbler careful(hand, session.Seed() + 1, {kWayOutTag, kConfirmQuitTag});
     Scribbler careless(hand, session.Seed() + 2, {kConfirmQuitTag});
     Scribbler* mood = &careful;
-    const std::array<std::string, 6> keys{"escape", "escape", "return", "space", "a", "1"};
+    const std::array<std::string, 6> keys{"escape", "escape", "enter", "space", "a", "1"};
     const auto one_in = [&](int count) { return dice.Range(0, count) == 0; };
 
     while (Time::UnscaledNow() < seconds && !Application::IsQuitRequested()) {

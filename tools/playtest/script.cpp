@@ -9,6 +9,7 @@ namespace playtest {
 namespace {
 
 constexpr int kTapFrames = 4;
+constexpr double kLongestWait = 1e6;
 
 // The words of one step.
 class Words {
@@ -24,6 +25,11 @@ public:
     Vec2 TakePoint() {
         const auto x = Take<float>();
         return {x, Screen::Size().y - Take<float>()};
+    }
+    long TakeFrames() {
+        const auto seconds = Take<double>();
+        if (seconds < 0 || seconds > kLongestWait) throw std::runtime_error("the time is out of range");
+        return std::lround(seconds * Time::kFramesPerSecond);
     }
     int TakeFinger() { return AtEnd() ? 0 : Take<int>(); }
     bool AtEnd() { return (stream_ >> std::ws).eof() || stream_.peek() == '#'; }
@@ -56,7 +62,7 @@ void RunStep(Session& session, Words& words) {
     Hand& hand = session.TheHand();
     const auto verb = words.Take<std::string>();
     if (verb == "wait") {
-        Pass(session, std::lround(words.Take<double>() * Time::kFramesPerSecond));
+        Pass(session, words.TakeFrames());
     } else if (verb == "down") {
         const Vec2 point = words.TakePoint();
         hand.Down(point, words.TakeFinger());
@@ -79,6 +85,7 @@ void RunStep(Session& session, Words& words) {
     } else if (verb == "shot") {
         session.Shoot(words.Take<std::string>());
     } else if (verb == "tree") {
+        session.Record(verb);
         TraceTree(World::Roots(), TouchProbe::Touchables());
     } else {
         throw std::runtime_error("unknown step '" + verb + "'");

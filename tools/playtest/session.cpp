@@ -86,6 +86,7 @@ void Session::HearLog(const Log::Entry& entry) {
 }
 
 void Session::Record(const std::string& line) {
+    if (!recording_.is_open()) return;
     RecordWait();
     recording_ << line << std::endl;  // flushed, so that a crash leaves its script behind
 }

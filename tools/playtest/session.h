@@ -28,12 +28,12 @@ public:
     void Launch();
     void Step();  // one frame, unless the game is in the background or has quit
     void Shoot(const std::string& file);
+    void Record(const std::string& line);  // a step for the recording, if one is being made
     // Prints the last line, with any further fields, and gives the exit status.
     int Finish(bool reached_goal, std::vector<Trace::Field> more = {});
 
 private:
     void HearLog(const Log::Entry& entry);
-    void Record(const std::string& line);
     void RecordWait();
 
     SessionOptions options_;

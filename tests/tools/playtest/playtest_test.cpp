@@ -1,0 +1,168 @@
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "tests/support/support.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Outcome {
+    int status = 0;
+    std::vector<std::string> trace;
+    std::vector<std::string> complaints;
+};
+
+// Runs a copy of the program in a folder of its own, where test-assets/ adds to the game's assets.
+class Playtest : public testing::Test {
+protected:
+    Playtest() {
+        fs::copy_file(PLAYTEST, folder.Path() / "playtest");
+        fs::create_directory_symlink(fs::path(PLAYTEST).replace_filename("assets"), folder.Path() / "assets");
+    }
+
+    Outcome Play(const std::string& arguments, const std::string& input = "") const {
+        folder.Write("in", input);
+        const auto command =
+            fmt::format("cd '{}' && ./playtest {} <in >out 2>err", folder.Path().string(), arguments);
+        const int result = std::system(command.c_str());
+        return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Lines("out"), Lines("err")};
+    }
+
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::ifstream file(folder.Path() / name);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+    TemporaryFolder folder;
+};
+
+auto HasError(const std::string& text) {
+    return Contains(AllOf(HasSubstr(R"("ev":"log","level":"error")"), HasSubstr(text)));
+}
+
+TEST_F(Playtest, CheckGivesFileAndLineOfEveryBrokenReference) {
+    folder.Write("test-assets/scenes/Broken.yaml", R"(objects:
+  - {name: A, SpriteRenderer: {ordre: 1}}
+  - {name: B, Trumpet: {}}
+  - {name: C, Button: {clicked: {on: Nobody, call: SetActive, with: true}}}
+  - {name: D, SpriteRenderer: {sprite: "ui/kit:trumpet"}}
+  - {name: E, SoundSource: {clip: trumpet}}
+  - {name: F, Animator: {clip: trumpet}})");
+    folder.Write("test-assets/templates/torn.yaml", "name: Torn\nat: [1, 2}");
+    folder.Write("test-assets/skeletons/limp.yaml", "bones: [{name: root}]\nslots: [{name: Leg, bone: leg}]");
+    const Outcome outcome = Play("check");
+    EXPECT_EQ(outcome.status, 1);
+    for (int line = 2; line <= 7; ++line) {
+        EXPECT_THAT(outcome.trace, HasError(fmt::format("scenes/Broken.yaml:{}: ", line)));
+    }
+    EXPECT_THAT(outcome.trace,
+                AllOf(HasError("templates/torn.yaml:2: "), HasError("skeletons/limp.yaml:2: ")));
+}
+
+TEST_F(Playtest, CheckFailsWhenALanguageLacksAVoiceLine) {
+    folder.Write("test-assets/sounds/MultiLanguage/English/n-900.ogg", "");
+    folder.Write("test-assets/sounds/MultiLanguage/Russian/n-901.ogg", "");
+    const Outcome outcome = Play("check");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.trace, AllOf(HasError(R"(English lacks the voice line \"n-901\")"),
+                                     HasError(R"(Russian lacks the voice line \"n-900\")")));
+}
+
+TEST_F(Playtest, ARecordedRunReplaysToTheSameTraceWithAndWithoutDrawing) {
+    const std::pair<std::string, std::string> runs[] = {
+        {"--scene WashCar --seed 5 --size 480x270 ", "solve --mash"},
+        {"--seed 6 --size 360x270 --device android ", "monkey 150"},
+        {"--size 480x270 ", "script -"},
+    };
+    for (const auto& [options, command] : runs) {
+        SCOPED_TRACE(command);
+        const Outcome first = Play(options + "--record run " + command, "wait 2\ntree\ntap 240 200\nwait 3");
+        ASSERT_EQ(first.status, 0);
+        EXPECT_EQ(Play(options + "script run").trace, first.trace);
+        EXPECT_EQ(Play(options + "--shots shots --every 2 script run").trace, first.trace);
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "shots/0002.0-WashCar.png"));
+}
+
+TEST_F(Playtest, BenchDrawsEveryFrameOfTheSameRunAndAddsItsFigures) {
+    Outcome solved = Play("--size 320x240 solve"), timed = Play("--size 320x240 bench");
+    ASSERT_EQ(timed.status, 0);
+    for (const char* figure : {"logic_ms_p99", "frame_ms_p99", "draw_calls_max", "load_ms_max", "rss_mib"}) {
+        EXPECT_THAT(timed.trace.back(), ContainsRegex(fmt::format("\"{}\":[0.]*[1-9]", figure)));
+    }
+    timed.trace.back() = solved.trace.back();
+    EXPECT_EQ(timed.trace, solved.trace);
+}
+
+TEST_F(Playtest, AScriptCountsPixelsFromTheTopAndNoFramesInTheBackground) {
+    folder.Write("test-assets/scenes/Corner.yaml", R"(objects:
+  - {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 3.6}}
+  - {name: Ball, at: [-5, 3], CircleCollider: {radius: 0.5}}
+  - {name: Hidden, active: false})");
+    const Outcome outcome =
+        Play("--scene Corner script -", "wait 2\ntree\nbackground\nwait 5\nforeground\nwait 1\nshot a.png");
+    ASSERT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.trace,
+                AllOf(Contains(HasSubstr(R"("path":"Ball","x":90,"y":10,"w":100,"h":100,"touchable":true)")),
+                      Not(Contains(HasSubstr(R"("path":"Hidden")")))));
+    EXPECT_EQ(outcome.trace.back(), R"({"t":3,"ev":"end","scene":"Corner","errors":0,"frames":180})");
+    EXPECT_TRUE(fs::exists(folder.Path() / "a.png"));
+}
+
+TEST_F(Playtest, PreferencesAreTypedByTheirLookAndKeptOnlyWithSave) {
+    const auto greets_with = [](const std::string& clip) {
+        return Contains(HasSubstr(R"("ev":"sound","name":")" + clip + R"(","volume":1,"loop":false)"));
+    };
+    EXPECT_THAT(
+        Play("--pref a=1 --pref b=1.5 --pref c=1x solve").trace,
+        testing::IsSupersetOf({HasSubstr(R"("key":"a","value":1})"), HasSubstr(R"("key":"b","value":1.5})"),
+                               HasSubstr(R"("key":"c","value":"1x"})")}));
+    EXPECT_THAT(Play("--save kept solve").trace, greets_with("n-2"));
+    EXPECT_THAT(Play("--save kept solve").trace, greets_with("n-3"));
+    EXPECT_THAT(Play("solve").trace, greets_with("n-2"));
+}
+
+TEST_F(Playtest, ABadStepEndsTheScriptWithItsLineNumber) {
+    for (const std::string step :
+         {"jump", "wait", "wait -1", "wait 1e30", "down 1", "up 1 2", "shot no/where.png"}) {
+        const Outcome outcome = Play("--size 320x240 script -", "# a comment\n\n" + step + "\nwait 1");
+        EXPECT_EQ(outcome.status, 1) << step;
+        ASSERT_THAT(outcome.trace, HasError("script line 3: ")) << step;
+        EXPECT_THAT(outcome.trace.back(), HasSubstr(R"("errors":1,"frames":0)")) << step;
+    }
+}
+
+TEST_F(Playtest, FailsOnAMissedGoalAndOnALoggedError) {
+    folder.Write("test-assets/scenes/Empty.yaml", "objects: []");
+    folder.Write("test-assets/scenes/Faulty.yaml", "objects: [{name: A, Trumpet: {}}]");
+    const Outcome stuck = Play("--scene Empty solve");
+    EXPECT_EQ(stuck.status, 1);
+    EXPECT_THAT(stuck.trace, Contains(HasSubstr(R"({"t":600,"ev":"end","scene":"Empty","errors":0,)")));
+    EXPECT_EQ(Play("--scene Empty monkey 2").status, 0);
+    EXPECT_EQ(Play("--scene Faulty monkey 2").status, 1);
+}
+
+TEST_F(Playtest, RefusesABadCommandLineInOneLine) {
+    for (const char* arguments :
+         {"", "dance", "monkey", "monkey -5", "solve --visits -1", "--size 5 solve", "--language Latin solve",
+          "--every 1 solve", "--pref a solve", "--scene Nowhere solve", "--record no/where solve",
+          "script missing", "script ."}) {
+        const Outcome outcome = Play(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_THAT(outcome.complaints, ElementsAre(testing::StartsWith("playtest: "))) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace test
