@@ -57,6 +57,7 @@ void Car::GetCar() {
     foamSprite->color.a = 0;
     foamSprite->Owner().SetActive(true);
     dirty_2->Owner().SetActive(true);
+    foamMaskSprite->SetActive(false);
 
     RideIn(*carAnimation);
     GetCar(kRiding, kStopping, false);

@@ -6,6 +6,7 @@
 namespace game {
 
 // Shows how to move the gun and the roller, and where to tap the blower, until the child does so.
+// The scene also calls on it when the child rests in the middle of a stage.
 class FingerWash final : public Component {
 public:
     void Describe(Schema& schema) override;
@@ -20,10 +21,14 @@ private:
     void HideFinger();
     void Sweep(Vec3 from, Vec3 to);
 
+    void Remind();  // sweeps from the present tool to what is left to wash, unless a sweep is running
+    void EndReminder();
+
     Handle<Object> finger;
     Handle<SpriteRenderer> sprite;
     Handle<FingerSwipe> fingerSwipe;
     Tween sweep_;
+    Tween reminder_;
 };
 
 // Keeps a pointer on each stage's tool. The gun gets it only in the very first wash.

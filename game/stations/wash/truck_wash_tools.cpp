@@ -126,9 +126,7 @@ void RailBrush::SetX(float x) {
 
 void RailBrush::Leave() {
     isOut = false;
-    Tween::MoveX(Owner(), kOffScreenX, kSlideSeconds).OnComplete({this, [this] {
-                                                                      Owner().SetActive(false);
-                                                                  }});
+    Tween::MoveX(Owner(), kOffScreenX, kSlideSeconds).OnComplete({this, &RailBrush::Hide});
 }
 
 // The roller.

@@ -54,6 +54,7 @@ protected:
 
 private:
     Routine BrushAnimation();
+    void Hide() { Owner().SetActive(false); }
 
     Handle<SpriteRenderer> _sprite;
     float flip_seconds_;

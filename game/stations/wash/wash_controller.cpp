@@ -66,6 +66,15 @@ void WashController::OnDisable() {
     Flow::OnWashComplite() -= {this, &WashController::Explotion};
 }
 
+const Object& WashController::CurrentTool() const {
+    switch (_stage) {
+        case kFoamGun: return *_pistol;
+        case kRoller: return _washCloth->Owner();
+        case kBrush: return _brushFinal->Owner();
+        default: return _flow->Owner();
+    }
+}
+
 void WashController::EnterStage(Stage stage) {
     _stage = stage;
     OnChangeStage()(stage);

@@ -19,6 +19,7 @@ public:
     static Event<int>& OnChangeStage();
 
     int CurrentStage() const { return _stage; }
+    const Object& CurrentTool() const;
     void StopRain() { _rain->SetActive(false); }
 
     void Describe(Schema& schema) override;

@@ -98,9 +98,10 @@ TEST(TruckWash, ARollerThatIsDoneEarlyStartsNoLoopAndNoHint) {
     Drag("Roller", Spot::InWorld({-6, 0}), 12);
     Drag("Roller", Spot::InWorld({3, 0}), 9);
     ASSERT_EQ(Stage(), WashController::kBrush);
-    RunSeconds(3);
+    RunSeconds(2);
     EXPECT_THAT(Sounds(), Not(Contains("03_X-ray_loop")));
     EXPECT_FALSE(Shows("SweepHint"));
+    RunSeconds(1);
     EXPECT_FALSE(At("Roller").IsActive());
 }
 
@@ -135,6 +136,34 @@ TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
     EXPECT_FALSE(At("Bay/Pointer").IsActive());
     PlayToStage(WashController::kRoller);
     EXPECT_TRUE(At("Bay/Pointer").IsActive());
+}
+
+TEST(TruckWash, AChildWhoRestsIsShownTheWayFromTheToolToWhatIsLeft) {
+    StartGame("WashCar");
+    for (const int stage : {WashController::kFoamGun, WashController::kRoller, WashController::kBrush}) {
+        SCOPED_TRACE(stage);
+        PlayToStage(stage);
+        RunSeconds(3);
+        EXPECT_TRUE(Shows("SweepHint"));
+
+        Press(Spot::InWorld(WashController::instance->CurrentTool().Position()));
+        MoveTo(Spot::InWorld({-4, 0}), 10);
+        Release();
+        EXPECT_FALSE(Shows("SweepHint"));
+        ASSERT_TRUE(RunUntil([] { return Shows("SweepHint"); }, 3));
+        EXPECT_NEAR(At("SweepHint").Position().x, -4, 0.1f);
+        RunSeconds(1.3f);
+        EXPECT_GT(At("SweepHint").Position().x, 2);
+    }
+}
+
+TEST(TruckWash, AGunThatIsDoneEarlyStartsNoLoopAndNoHint) {
+    StartGame("WashCar");
+    RunFrames(2);
+    for (const auto& spot : WashController::instance->bubbles) spot->ActiveBubble();
+    RunSeconds(2.2f);
+    EXPECT_THAT(Sounds(), Not(Contains("hose water")));
+    EXPECT_LT(At("SweepHint").Position().x, 1.4f) << "the roller's sweep goes on";
 }
 
 TEST(TruckWash, TheBlowerStartsByItselfAndOnlyOnce) {

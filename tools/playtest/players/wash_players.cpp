@@ -23,11 +23,11 @@ Routine Scrub(Hand& hand, Rect area, bool (*done)()) {
 class TruckWashPlayer final : public Player {
 public:
     Routine Act(Hand& hand) override {
+        const Object& tool = WashController::instance->CurrentTool();
         switch (WashController::instance->CurrentStage()) {
-            case WashController::kFoamGun: return Spray(hand);
-            case WashController::kRoller: return PullAcross(hand, World::Find<game::WashCloth>()->Owner());
-            case WashController::kBrush: return PullAcross(hand, World::Find<game::BrushFinal>()->Owner());
-            default: return TapBlower(hand);
+            case WashController::kFoamGun: return Spray(hand, tool);
+            case WashController::kBlower: return TapBlower(hand, tool);
+            default: return PullAcross(hand, tool);
         }
     }
 
@@ -36,9 +36,8 @@ private:
     static constexpr float kBesideTheTruck = 5.5f;
     static constexpr float kGlanceSeconds = 0.5f;
 
-    static Routine Spray(Hand& hand) {
-        const auto gun = TouchPoint(World::Find<game::Pistol>()->Owner());
-        hand.Down(gun.value_or(OnScreen(kTruck.max)));
+    static Routine Spray(Hand& hand, const Object& gun) {
+        hand.Down(TouchPoint(gun).value_or(OnScreen(kTruck.max)));
         co_await Scrub(hand, kTruck,
                        [] { return WashController::instance->CurrentStage() != WashController::kFoamGun; });
     }
@@ -49,8 +48,7 @@ private:
                           OnScreen(Vec2(std::copysign(kBesideTheTruck, -brush.Position().x), 0)));
     }
 
-    static Routine TapBlower(Hand& hand) {
-        const Object& blower = World::Find<game::Flow>()->Owner();
+    static Routine TapBlower(Hand& hand, const Object& blower) {
         co_await WatchArrive(blower);
         co_await TapOn(hand, blower);
     }
