@@ -1,14 +1,18 @@
 #include "game/stations/tuning/coach.h"
 
-#include "engine/input/input.h"
+#include <algorithm>
 
 namespace game::Tuning {
 
 void Coach::Describe(Schema& schema) {
     schema.Required("games", games_);
-    schema.Required("finger", finger_);
+    schema.Required("idle", idle_);
+    schema.Required("dragging_hand", dragging_hand_);
+    schema.Required("drag_goal", drag_goal_);
+    schema.Required("tapping_hand", tapping_hand_);
     schema.Required("stars", stars_);
-    schema.Optional("patience", patience_);
+    schema.Operation("ShowMove", this, &Coach::ShowMove);
+    schema.Operation("HideMove", this, &Coach::HideMove);
 }
 
 void Coach::OnCreate() {
@@ -23,15 +27,26 @@ std::optional<Move> Coach::NextMove() const {
 }
 
 void Coach::OnUpdate() {
-    const auto move = NextMove();
-    idle_ = move && !Input::PointerHeld() ? idle_ + Time::Delta() : 0;
-    const bool due = idle_ > patience_;
-    if (due == std::exchange(hinting_, due)) return;
-    if (!due) return finger_->Off();
+    idle_->SetEnabled(std::ranges::any_of(games_, [](const auto& game) { return game->IsPlaying(); }));
+}
 
-    finger_->SetStartPosition(move->from);
-    finger_->SetTarget(move->to);
-    finger_->On();
+void Coach::ShowMove() {
+    const auto move = NextMove();
+    if (!move) return;
+    if (move->to) {
+        drag_goal_->SetPosition(*move->to);
+        dragging_hand_->SetStartPosition(move->from);
+        dragging_hand_->SetTarget(drag_goal_);
+        dragging_hand_->On();
+    } else {
+        tapping_hand_->SetPosition(move->from->Position());
+        tapping_hand_->SetActive(true);
+    }
+}
+
+void Coach::HideMove() {
+    dragging_hand_->Off();
+    tapping_hand_->SetActive(false);
 }
 
 void Coach::Cheer(Vec2 place) {

@@ -46,10 +46,11 @@ void MiniGameBase::Mistake() {
 }
 
 std::optional<Move> MiniGameBase::MoveOfCard(const std::function<bool(const PanelItem&)>& matches,
-                                             Object* target) const {
+                                             const Object* target) const {
     for (const auto& item : currentGamePanel->Items()) {
         Object& card = item->Owner();
-        if (card.IsActive() && matches(*item)) return Move{&card, target ? target : &card};
+        if (!card.IsActive() || !matches(*item)) continue;
+        return target ? Move{&card, Vec2(target->Position())} : Move{&card, std::nullopt};
     }
     return std::nullopt;
 }

@@ -5,9 +5,10 @@
 
 namespace game::Tuning {
 
-// A drag from one object to another, or a tap where both are the same.
+// A drag of an object to a place in the world or, without a place, a tap on it.
 struct Move {
-    Handle<Object> from, to;
+    Handle<Object> from;
+    std::optional<Vec2> to;
 };
 
 // One job on the car: it shows the model's tray of cards, judges each released card, and reports its end
@@ -20,6 +21,7 @@ public:
     virtual void GameOver();
     virtual void Mistake();
 
+    bool IsPlaying() const { return playing_; }
     // What would bring the car nearer to the client's wish; none unless the game is being played.
     std::optional<Move> NextMove() const { return playing_ ? Suggest() : std::nullopt; }
 
@@ -35,7 +37,7 @@ protected:
     virtual std::optional<Move> Suggest() const = 0;
     // The first unused card that `matches`, dragged to `target`; without one, tapped.
     std::optional<Move> MoveOfCard(const std::function<bool(const PanelItem&)>& matches,
-                                   Object* target) const;
+                                   const Object* target) const;
 
     Handle<GamePanel> currentGamePanel;
     std::string gameName;

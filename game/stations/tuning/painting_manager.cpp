@@ -65,7 +65,10 @@ void PaintingManager::PaintingOver(PaintingTexture& texture) {
 }
 
 std::optional<Move> PaintingManager::Suggest() const {
-    if (color_chosen_) return Move{&sprayTuning->Owner(), &car->GetDetailPosition(DetailType::door)};
+    if (color_chosen_) {
+        Object& can = sprayTuning->Owner();
+        return Move{&can, car->GetPaintingTexture().FarthestWorkFrom(can.Position())};
+    }
     return MoveOfCard([&](const PanelItem& item) { return ColorOn(item) == level->NewColor(); }, nullptr);
 }
 

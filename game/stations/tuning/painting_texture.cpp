@@ -15,6 +15,7 @@ using TexelPoint = glm::ivec2;
 
 constexpr float kDefaultFadeSeconds = 0.5f;
 constexpr float kEraserTexelsPerUnit = 62;
+constexpr int kSamplesPerRadius = 2;  // coarse, so that slivers are passed over
 
 bool Differ(Color a, Color b) {
     const glm::vec4 gap(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a);
@@ -113,6 +114,20 @@ void PaintingTexture::ChangeTexture() {
         return !done;
     });
     if (done) Finish();
+}
+
+Vec2 PaintingTexture::FarthestWorkFrom(Vec2 pointer) const {
+    const int step = std::max(radius / kSamplesPerRadius, 1);
+    const TexelPoint size(texture->Size());
+    Vec2 farthest = pointer;
+    for (int x = 0; x < size.x; x += step) {
+        for (int y = 0; y < size.y; y += step) {
+            if (!algorithmChekColorOfPixel(texture->Pixel(x, y))) continue;
+            const Vec2 place = edges.min + (Vec2(x, y) - offset) / texture->Size() * edges.Size();
+            if (Distance(place, pointer) > Distance(farthest, pointer)) farthest = place;
+        }
+    }
+    return farthest;
 }
 
 bool PaintingTexture::IsPaintedEnough() const {

@@ -17,7 +17,9 @@ public:
     void PausePainting() { pause = true; }
     void Resume() { pause = false; }
 
-    const Rect& Edges() const { return edges; }  // in the world, as of StartPainting
+    // Where the pointer goes to reach the unpainted patch farthest from `pointer`, both in the world.
+    // Only after StartPainting.
+    Vec2 FarthestWorkFrom(Vec2 pointer) const;
     int PaintedTexels() const { return currentResultPixels; }
 
     void OnPress() override;
@@ -42,7 +44,7 @@ private:
 
     Handle<SpriteRenderer> m_SpriteRenderer;
     TextureRef texture;
-    Rect edges{};
+    Rect edges{};                 // in the world, as of StartPainting
     int currentResultPixels = 0;  // never reset
     int countResultPixels = 0;
     bool painting = false;

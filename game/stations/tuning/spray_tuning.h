@@ -19,8 +19,6 @@ public:
     void HideSpray();    // flies to `startPosition`
     void HideSpray_2();  // shrinks away
 
-    bool IsArmed() const { return activateSpray; }
-
     void Describe(Schema& schema) override;
 
     Event<PaintingTexture&> PaintingOverEvent;

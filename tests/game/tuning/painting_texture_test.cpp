@@ -71,6 +71,16 @@ TEST(PaintingTexture, FollowsTheFingerOnItsColliderAndFinishesOnce) {
     EXPECT_EQ(renderer.color.a, 0);
 }
 
+TEST(PaintingTexture, AnOpaqueColourAlsoPaintsAndCountsClearTexels) {
+    const auto& renderer =
+        BuildSheet(R"(BoxCollider: {}, PaintingTexture: {radius: 5, paintColor: "#FF0000"})");
+    auto& painter = ArmPainter();
+    Press(Spot::InWorld({0.4f, 0}));
+    RunFrames(3);
+    EXPECT_EQ(painter.PaintedTexels(), 79);
+    EXPECT_EQ(renderer.sprite->texture->Pixel(69, 49), Color::FromBytes(255, 0, 0));
+}
+
 TEST(PaintingTexture, TheEraserClampsAPointerThatLeavesIt) {
     const auto& renderer = BuildSheet("Painting::PaintingTexture: {value: 10}");
     auto& eraser = At<Painting::PaintingTexture>("Easel/Sheet");

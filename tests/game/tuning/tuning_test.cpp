@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/tuning/game_manager.h"
 #include "tests/support/play.h"
@@ -29,7 +30,7 @@ Object& Card(const std::string& path) {
 }
 
 bool IsOn(const std::string& game) {
-    return At<MiniGameBase>("Games/" + game).NextMove().has_value();
+    return At<MiniGameBase>("Games/" + game).IsPlaying();
 }
 
 // Returns with the game's tray in place and the camera at rest.
@@ -122,6 +123,20 @@ TEST(Tuning, CanBeLeftAtAnyMoment) {
     ExpectLeavingWorksAtAnyMoment("Tuning");
 }
 
+class TuningCamera : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Widths, TuningCamera, testing::Values(1280, 1296));
+
+TEST_P(TuningCamera, FollowsTheDriverOnlyBelowTheWideAspect) {
+    Screen::SetSize(GetParam(), 720);
+    const bool wide = GetParam() == 1296;
+    const auto view = [] { return At("Camera").Position().x; };
+    WaitForTheWish();
+    EXPECT_EQ(view() > 1, !wide);
+    ASSERT_TRUE(PlayUntil([] { return IsOn("Stickers"); }));
+    RunSeconds(4);
+    EXPECT_NEAR(view(), At(wide ? "Points/DetailsView" : "Points/StickerView").Position().x, 0.01f);
+}
+
 TEST(TuningExample, AZoomEndsWithTheCloud) {
     WaitForTheWish();
     Tap(kCloudButton);
@@ -177,6 +192,20 @@ TEST(TuningColor, TheCanWaitsForItsPanelAndFallsSilentUnderTheFinger) {
     EXPECT_FALSE(hisses());
     EXPECT_FALSE(can.Require<SpriteTouchHandler>().follow);
     EXPECT_FALSE(can.Find("Stream/Jet")->IsActive());
+}
+
+TEST(TuningColor, ACanSentAwayFromUnderTheFingerStopsAndLands) {
+    PlayUpTo("Colors");
+    EXPECT_TRUE(At("Coach/Tapping").IsActive());
+    Tap(Card("Colors/Red"));
+    EXPECT_FALSE(At("Coach/Tapping").IsActive());
+    RunSeconds(1);
+    const Object& can = At("SprayPanel/Can");
+    Press(can);
+    can.Require<SprayTuning>().HideSpray();
+    RunSeconds(2.1f);
+    EXPECT_FALSE(AudioController::IsSoundPlaying("Spraying", StreamGroup::FX));
+    EXPECT_LT(Distance(can.Position(), At("Points/CanAway").Position()), 0.01f);
 }
 
 TEST(TuningWheels, TheBackWheelIsFittedAloneAndAMissChangesNothing) {
