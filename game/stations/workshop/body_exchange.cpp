@@ -53,9 +53,9 @@ void CarRepairsManager::ChooseDetail(game::ChooseDetail& button) {
         return;
     }
     chooseDetail = true;
-    if (const auto type = ParseEnum<DetailType>(PieceOf(button.DetailID, 1))) {
-        newDetail->Become(*type, kit->SpriteOf(*type));
-    }
+    const auto type = ParseEnum<DetailType>(PieceOf(button.DetailID, 1));
+    if (type && kit) newDetail->Become(*type, kit->SpriteOf(*type));
+    newDetail->Ren->color = car->Paint();
     newDetail->StartDrag();
     currentButtonNewDetailPanel = &button;
     button.Owner().SetLocalScale(0);

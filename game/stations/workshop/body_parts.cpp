@@ -25,13 +25,13 @@ void KitDetails::Describe(Schema& schema) {
 
 const SpriteRef& KitDetails::SpriteOf(DetailType type) const {
     switch (type) {
-        case DetailType::trunk: return trunk;
-        case DetailType::hood: return hood;
-        case DetailType::roof: return roof;
-        case DetailType::door: return door;
+        case DetailType::trunk: return Trunk();
+        case DetailType::hood: return Hood();
+        case DetailType::roof: return Roof();
+        case DetailType::door: return Door();
         case DetailType::bottom: break;
     }
-    return bottom;
+    return Bottom();
 }
 
 void DetailsController::Describe(Schema& schema) {

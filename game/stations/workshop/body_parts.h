@@ -12,6 +12,11 @@ namespace game {
 class KitDetails final : public Component {
 public:
     const std::string& KitId() const { return kitId; }
+    const SpriteRef& Trunk() const { return trunk; }
+    const SpriteRef& Hood() const { return hood; }
+    const SpriteRef& Roof() const { return roof; }
+    const SpriteRef& Door() const { return door; }
+    const SpriteRef& Bottom() const { return bottom; }
     const SpriteRef& SpriteOf(DetailType type) const;
 
     void Describe(Schema& schema) override;

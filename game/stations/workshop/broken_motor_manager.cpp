@@ -133,7 +133,7 @@ void BrokenMotorManager::Reset(std::optional<std::string> brokenDetailName) {
 
     fixMotorFinished = fixWireFinished = true;
     for (const auto& part : details) {
-        part->PlayPazleGame = false;
+        part->SetPlayPazleGame(false);
         part->AssignDetail(part->DetailName() == name);
     }
     setImage(name, lightBrokenDetailImage, false);
@@ -208,7 +208,7 @@ void BrokenMotorManager::TryStartPlayPazleGame() {
     }
     if (!fixMotorFinished || !fixWireFinished) return;
 
-    for (const auto& part : details) part->PlayPazleGame = part->Broken();
+    for (const auto& part : details) part->SetPlayPazleGame(part->Broken());
     Tween::After(kSecondsBeforeTrashcan, {this, &BrokenMotorManager::AskForBrokenPart});
 }
 
@@ -282,7 +282,7 @@ bool BrokenMotorManager::TakesNewPart(const DetailController& part) const {
     const Vec2 dropped = newDetail->Owner().Position();
     const bool near = Distance(dropped, part.StartPosition()) < kFitRadius ||
                       Distance(dropped, newDetail->startScalePos) < kFitTapRadius;
-    return near && part.PlayPazleGame && part.DetailName() == newDetail->CurrentDetailName();
+    return near && part.PlayPazleGame() && part.DetailName() == newDetail->CurrentDetailName();
 }
 
 void BrokenMotorManager::waterOilPanelShowed() {

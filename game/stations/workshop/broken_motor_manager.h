@@ -34,6 +34,8 @@ public:
     Event<> GameOverEvent;
 
 private:
+    friend class EngineBayGuide;  // it only looks
+
     void OnEnable() override;
     void OnDisable() override;
 

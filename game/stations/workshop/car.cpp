@@ -1,5 +1,7 @@
 #include "game/stations/workshop/car.h"
 
+#include "game/core/game_settings.h"
+
 namespace game {
 namespace Workshop {
 namespace {
@@ -46,6 +48,11 @@ void RepairableCar::OnDisable() {
     }
 }
 
+Color RepairableCar::Paint() const {
+    const auto& paints = GameSettings::GetColorDict();
+    return paints.contains(color) ? paints.at(color) : Color::White();
+}
+
 void RepairableCar::SetBrokenDetails(const std::vector<int>& codes) {
     quantityBrokenDetails = 0;
     brokenMotor = false;
@@ -66,7 +73,9 @@ void RepairableCar::Break(Fault fault) {
         ShowDamage(type, true);
     }
     for (const auto& part : brokenDetails) {
-        if (part->type == type) part->broken = true;
+        if (part->type != type) continue;
+        part->broken = true;
+        part->Ren->color = Paint();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     bool BrokenMotor() const { return brokenMotor; }
     const std::vector<Handle<DetailsController>>& BodyParts() const { return brokenDetails; }
 
+    Color Paint() const;  // for loose panels, which are drawn white
+
     // Shows the car whole, then breaks what is listed. Unknown codes are skipped.
     virtual void SetBrokenDetails(const std::vector<int>& codes);
     void HideSmoke() { smoke->Stop(); }

@@ -70,7 +70,7 @@ void CarRepairsManager::GetNewCar() {
     if (cars.empty()) return;
     car = Random::Pick(cars);
     GreetClient();
-    car->SetBrokenDetails({Car::kMotor});
+    car->SetBrokenDetails({RepairableCar::kMotor});
     car->GetCar();
 }
 

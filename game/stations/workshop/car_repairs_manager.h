@@ -16,7 +16,7 @@ class CarRepairsManager final : public Component, public StationInstance<CarRepa
 public:
     static Event<>& onGameOver();  // the car sets off
 
-    Handle<Car> GetCar() const { return car; }  // none until one has been called
+    Handle<Workshop::Car> Car() const { return car; }  // none until one has been called
     int Tasks() const { return tasks; }
 
     void StartNewGame(int clients);
@@ -53,10 +53,10 @@ private:
     void TryToFit();
     void FinishExchange();
 
-    std::vector<Handle<Car>> cars;
+    std::vector<Handle<Workshop::Car>> cars;
     Handle<SpriteTouchHandler> ButtonFixMotor;
     bool audioPlay = false;
-    Handle<Car> car;
+    Handle<Workshop::Car> car;
     bool firstStart = false;
     int tasks = 0;
     bool visit_over_ = false;

@@ -15,11 +15,18 @@ struct CogwheelSize {
     float join_radius, outer_radius, rest_angle;
 };
 
-constexpr std::array<CogwheelSize, 5> kSizes{{{"0", 2.2f, 2.4f, -8.22f},
-                                              {"1", 1.7f, 1.95f, 7.2f},
-                                              {"2", 1.2f, 1.3f, -3.2f},
-                                              {"3", 0.9f, 1.05f, -20},
-                                              {"4", 0, 0, 0}}};
+// The angle at which a cogwheel of each size rests.
+constexpr float cogwheelQuaternion_0 = -8.22f;
+constexpr float cogwheelQuaternion_1 = 7.2f;
+constexpr float cogwheelQuaternion_2 = -3.2f;
+constexpr float cogwheelQuaternion_3 = -20;
+constexpr float cogwheelQuaternion_4 = 0;
+
+constexpr std::array<CogwheelSize, 5> kSizes{{{"0", 2.2f, 2.4f, cogwheelQuaternion_0},
+                                              {"1", 1.7f, 1.95f, cogwheelQuaternion_1},
+                                              {"2", 1.2f, 1.3f, cogwheelQuaternion_2},
+                                              {"3", 0.9f, 1.05f, cogwheelQuaternion_3},
+                                              {"4", 0, 0, cogwheelQuaternion_4}}};
 
 const CogwheelSize* SizeOf(const Component& cogwheel) {
     std::string_view field = cogwheel.Owner().Name();
@@ -74,7 +81,7 @@ void CogwheelManager::SetUp() {
     }
     for (const auto& cogwheel : cogwheelsControllers) {
         if (const auto* size = SizeOf(*cogwheel)) cogwheel->SetRadius(size->join_radius, size->outer_radius);
-        cogwheel->CameraMain = cameraMain;
+        cogwheel->SetCameraMain(cameraMain);
         cogwheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};  // this runs more than once
         cogwheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
     }
@@ -95,13 +102,13 @@ void CogwheelManager::SetCogwheel(CogwheelController& cogwheel) {
     if (!axis) return;
 
     TorqueScript& placed = *axis->GetCogwheel(cogwheel.Owner().Name());
-    if (axis->ActiveCogwheel) axis->ActiveCogwheel->Hide();
+    if (axis->ActiveCogwheel()) axis->ActiveCogwheel()->Hide();
     placed.Show();
-    axis->ActiveCogwheel = &placed;
+    axis->SetActiveCogwheel(&placed);
     RefillTray();
     if (axis->mainAxis) {
         placed.SetSpeed(static_cast<float>(kMostTeeth / placed.CogQuantity * Speed));
-        axis->AxisSpeed = 0;
+        axis->SetAxisSpeed(0);
     }
     PassOnTheDrive();
 
@@ -126,7 +133,8 @@ AxisController* CogwheelManager::AxisFor(const CogwheelController& dropped) cons
 void CogwheelManager::RefillTray() {
     for (const auto& cogwheel : cogwheelsControllers) {
         const auto carries_it = [&](const auto& axis) {
-            return axis->ActiveCogwheel && axis->ActiveCogwheel->Owner().Name() == cogwheel->Owner().Name();
+            return axis->ActiveCogwheel() &&
+                   axis->ActiveCogwheel()->Owner().Name() == cogwheel->Owner().Name();
         };
         if (std::ranges::none_of(axises, carries_it)) cogwheel->ReturnToTray();
     }
@@ -137,8 +145,8 @@ void CogwheelManager::PassOnTheDrive() {
     std::vector<TorqueScript*> placed;
     const TorqueScript* driver = nullptr;
     for (const auto& axis : axises) {
-        if (!axis->ActiveCogwheel) continue;
-        placed.push_back(axis->ActiveCogwheel.Get());
+        if (!axis->ActiveCogwheel()) continue;
+        placed.push_back(axis->ActiveCogwheel().Get());
         if (axis->mainAxis) driver = placed.back();
     }
     if (!driver) return;
@@ -160,7 +168,7 @@ void CogwheelManager::Drive(TorqueScript& driven, const TorqueScript& driver) {
 
 void CogwheelManager::CheckGameOver() {
     const auto turns = [](const auto& axis) {
-        return axis->ActiveCogwheel && axis->ActiveCogwheel->speed != 0;
+        return axis->ActiveCogwheel() && axis->ActiveCogwheel()->speed != 0;
     };
     if (!std::ranges::all_of(axises, turns)) return;
     applause.Play();
@@ -171,7 +179,7 @@ void CogwheelManager::CheckGameOver() {
 
 void CogwheelManager::RegulateRotationCogwheel(int number) {
     for (const auto& axis : axises) {
-        if (axis->AxisNumber() >= number && axis->ActiveCogwheel) axis->ActiveCogwheel->SetSpeed(0);
+        if (axis->AxisNumber() >= number && axis->ActiveCogwheel()) axis->ActiveCogwheel()->SetSpeed(0);
     }
     RefillTray();
 }

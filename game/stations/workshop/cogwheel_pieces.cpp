@@ -100,7 +100,7 @@ void AxisController::Describe(Schema& schema) {
     schema.Required("list", list);
     schema.Optional("axisNumber", axisNumber);
     schema.Optional("mainAxis", mainAxis);
-    schema.Optional("axisSpeed", AxisSpeed);
+    schema.Optional("axisSpeed", axisSpeed);
     schema.Optional("intended", intended);
 }
 
@@ -121,17 +121,18 @@ void AxisController::OnDisable() {
 }
 
 void AxisController::OnFirstFrame() {
+    render = Owner().Get<SpriteRenderer>();
     if (mainAxis) mainAxisImage = &Owner();
 }
 
 void AxisController::OnUpdate() {
-    if (mainAxisImage) mainAxisImage->Rotate(-AxisSpeed * Time::Delta());
+    if (mainAxisImage) mainAxisImage->Rotate(-axisSpeed * Time::Delta());
 }
 
 void AxisController::TouchUp(const Gesture& gesture) {
-    if (gesture.picked != &Owner() || !ActiveCogwheel) return;
-    ActiveCogwheel->AnimationHideCogwheel();
-    ActiveCogwheel = nullptr;
+    if (gesture.picked != &Owner() || !activeCogwheel) return;
+    activeCogwheel->AnimationHideCogwheel();
+    activeCogwheel = nullptr;
     RemovedCogwheelEvent(axisNumber);
 }
 
@@ -149,22 +150,24 @@ void LooseCogwheel::SetRadius(float join, float outer) {
     radiusCogwheel = outer;
 }
 
-void LooseCogwheel::Reset() {
+void LooseCogwheel::ResetAt(Vec3 position) {
     glide_.Kill();
-    Owner().SetPosition(defaultPos);
+    Owner().SetPosition(position);
     Owner().SetLocalScale(startScale);
-    cogwheel_coll->SetEnabled(true);
+    DropCollider().SetEnabled(true);
 }
 
 Collider* LooseCogwheel::TryGetOverlappingTargetCollider() const {
-    const auto targets = Extensions::OverlapColliderByTag(*cogwheel_coll, TargetTag, {}, kMostOverlaps);
+    const auto targets = Extensions::OverlapColliderByTag(DropCollider(), TargetTag, {}, kMostOverlaps);
     return targets.empty() ? nullptr : targets.front();
 }
 
 void LooseCogwheel::FollowPointer(const Camera& camera) {
     glide_.Kill();
-    const Vec2 pointer = camera.ScreenToWorld(Input::PointerPosition());
-    Owner().SetPosition(Vec3(pointer.x + kRightOfFinger, pointer.y, 0));
+    x = Input::PointerPosition().x;
+    y = Input::PointerPosition().y;
+    point = Vec3(Vec2(camera.ScreenToWorld(Vec2(x, y))), 0);
+    Owner().SetPosition(point + Vec3(kRightOfFinger, 0, 0));
 }
 
 Tween LooseCogwheel::GlideHome() {
@@ -172,15 +175,20 @@ Tween LooseCogwheel::GlideHome() {
     return glide_ = Tween::Move(Owner(), defaultPos, kGlideSeconds);
 }
 
+void CogwheelController::Describe(Schema& schema) {
+    LooseCogwheel::Describe(schema);
+    schema.Optional("speed", speed);
+}
+
 void CogwheelController::OnCreate() {
-    defaultPos = Owner().Position();
+    defaultPos = startPosition = Owner().Position();
     startScale = Owner().LocalScale();
     cogwheel_coll = &Owner().Require<Collider>();
 }
 
 void CogwheelController::OnPressHeld() {
     Workshop::TutorialManager::Instance()->SetState(Workshop::gameState::cogwheel);
-    FollowPointer(*CameraMain);
+    FollowPointer(*cameraMain);
     Owner().SetLocalScale(1);
 }
 
@@ -206,7 +214,7 @@ void CogwheelController::ReturnToTray() {
 void DragCogWheel::Describe(Schema& schema) {
     LooseCogwheel::Describe(schema);
     schema.Required("_camera", _camera);
-    schema.Required("collider", cogwheel_coll);
+    schema.Required("collider", collider);
     schema.Optional("startScale", startScale);
     schema.Optional("onDragCogWheel", onDragCogWheel);
     schema.Operation("Reset", this, &DragCogWheel::Reset);

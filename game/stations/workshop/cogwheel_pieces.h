@@ -4,6 +4,7 @@
 #include "engine/input/gestures.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/game.h"
 
 // A cogwheel's object is named like "cog_2": the second field is its size. A tray cogwheel and its
@@ -61,6 +62,10 @@ private:
 class AxisController final : public Component {
 public:
     int AxisNumber() const { return axisNumber; }
+    float AxisSpeed() const { return axisSpeed; }
+    void SetAxisSpeed(float value) { axisSpeed = value; }
+    Handle<TorqueScript> ActiveCogwheel() const { return activeCogwheel; }
+    void SetActiveCogwheel(Handle<TorqueScript> cogwheel) { activeCogwheel = cogwheel; }
     int Count() const { return static_cast<int>(list.size()); }
     TorqueScript& operator[](int index) const { return *list.at(index); }
     TorqueScript* GetCogwheel(const std::string& name) const;
@@ -69,8 +74,6 @@ public:
     void Describe(Schema& schema) override;
 
     bool mainAxis = false;
-    float AxisSpeed = 25;  // of a main axis that turns by itself, clockwise
-    Handle<TorqueScript> ActiveCogwheel;
     Event<int> RemovedCogwheelEvent;  // with the axis number
 
 private:
@@ -84,7 +87,10 @@ private:
     std::vector<Handle<TorqueScript>> list;
     int axisNumber = 0;
     std::string intended;  // the cogwheel that the level was laid out for; only hints use it
+    float axisSpeed = 25;  // of a main axis that turns by itself, clockwise
     Handle<Object> mainAxisImage;
+    Handle<SpriteRenderer> render;
+    Handle<TorqueScript> activeCogwheel;
 };
 
 // On the root of a level.
@@ -108,22 +114,25 @@ public:
     Vec3 DefaultPos() const { return defaultPos; }
 
     // Puts it at home at once; whether it is shown does not change.
-    void Reset();
+    virtual void Reset() = 0;
     Collider* TryGetOverlappingTargetCollider() const;
 
     void Describe(Schema& schema) override;
 
 protected:
+    virtual Collider& DropCollider() const = 0;  // the one that finds the targets
     void FollowPointer(const Camera& camera);
     Tween GlideHome();
+    void ResetAt(Vec3 position);
 
-    Handle<Collider> cogwheel_coll;
     Vec3 defaultPos{0};
     Vec2 startScale{1};
 
 private:
     std::string TargetTag;
     float radiusJoin = 0, radiusCogwheel = 0;
+    float x = 0, y = 0;  // the pointer during a drag, on the screen
+    Vec3 point{0};       // and in the world
     Tween glide_;
 };
 
@@ -135,14 +144,25 @@ public:
     // Its copy has left the axis: shows it at home and opens the drop target that it had used.
     void ReturnToTray();
 
-    Handle<Camera> CameraMain;
+    void Reset() override { ResetAt(startPosition); }
+
+    Handle<Camera> CameraMain() const { return cameraMain; }
+    void SetCameraMain(Handle<Camera> camera) { cameraMain = camera; }
+
+    void Describe(Schema& schema) override;
+
     Event<CogwheelController&> SetAxis;  // dropped on a target
 
 private:
     void OnCreate() override;
     void OnPressHeld() override;
     void OnRelease() override;
+    Collider& DropCollider() const override { return *cogwheel_coll; }
 
+    float speed = 2;  // a scene may set it, to no effect
+    Handle<Camera> cameraMain;
+    Handle<Collider> cogwheel_coll;
+    Vec3 startPosition{0};
     bool placed_ = false;
     Handle<Collider> used_target_;
 };
@@ -150,6 +170,9 @@ private:
 // A draggable cogwheel without a puzzle: a scene binds what its drop does.
 class DragCogWheel final : public LooseCogwheel {
 public:
+    void Reset() override { ResetAt(defaultPos); }
+    Handle<engine::Camera> Camera() const { return _camera; }
+
     void Describe(Schema& schema) override;
 
     Event<DragCogWheel&> onDragCogWheel;
@@ -158,8 +181,10 @@ private:
     void OnFirstFrame() override { defaultPos = Owner().Position(); }
     void OnPressHeld() override { FollowPointer(*_camera); }
     void OnRelease() override;
+    Collider& DropCollider() const override { return *collider; }
 
-    Handle<Camera> _camera;
+    Handle<engine::Camera> _camera;
+    Handle<Collider> collider;
 };
 
 }  // namespace game

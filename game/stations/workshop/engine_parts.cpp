@@ -20,20 +20,20 @@ void DetailController::Describe(Schema& schema) {
 
 void DetailController::AssignDetail(bool state) {
     broken = state;
-    ren().sprite = broken ? brokenDetail : newDetail;
+    ren->sprite = broken ? brokenDetail : newDetail;
 }
 
 void DetailController::TouchStart(const Gesture& gesture) {
     if (!IsHeldBy(gesture)) return;
     tweener.Kill();
-    ren().order = kLiftedOrder;
-    follow = true;
+    ren->order = kLiftedOrder;
+    focus = true;
     FingerDown(*this);
 }
 
 void DetailController::TouchUp(const Gesture& gesture) {
     if (!IsHeldBy(gesture)) return;
-    follow = false;
+    focus = false;
     FingerUp(*this);
 }
 
@@ -50,7 +50,7 @@ void DetailController::HideObj(Vec3 pos) {
 
 void DetailController::TurnBackAsNew() {
     tweener.Kill();
-    hide = PlayPazleGame = false;
+    hide = playPazleGame = false;
     AssignDetail(false);
     Seat();
     Owner().SetLocalScale(1);
@@ -58,7 +58,7 @@ void DetailController::TurnBackAsNew() {
 
 void DetailController::Seat() {
     Owner().SetPosition(startPosition);
-    ren().order = kSeatedOrder;
+    ren->order = kSeatedOrder;
 }
 
 void NewDetail::Describe(Schema& schema) {
@@ -76,7 +76,7 @@ void NewDetail::ChooseNewDetail(const std::string& name) {
                                                    {"filter1", filter_1}, {"filter2", filter_2},
                                                    {"water1", water_1},   {"water2", water_2}};
     if (sprites.contains(name)) {
-        Owner().Require<SpriteRenderer>().sprite = sprites.at(name);
+        ren->sprite = sprites.at(name);
         currentDetailName = name;
     }
     StartDrag();

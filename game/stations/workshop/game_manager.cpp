@@ -57,7 +57,7 @@ void GameManager::StartVisit() {
 }
 
 void GameManager::BrokenMotor(bool newCar) {
-    const Car& car = *carRepairsManager->GetCar();
+    const Car& car = *carRepairsManager->Car();
     brokenMotorManager->SetColorHood(car.BrokenHoodColorSprite(), car.HoodAnimator());
     SwitchTo(*brokenMotorManager, {this, [this, newCar] { EnterEngineBay(newCar); }});
 }

@@ -40,9 +40,9 @@ void PipingManager::SetLevel(bool random, int level) {
 void PipingManager::setLevel(int levelNumber) {
     currentLevel = &levels[levelNumber].Instantiate().Require<LevelInfo>();
     const LevelInfo& level = *currentLevel;
-    level.Owner().SetPosition(level.LevelPosition);
-    lamp->SetLampPosition(level.LampPosition, level.LampAnglePosition);
-    fon->sprite = level.Fon;
+    level.Owner().SetPosition(level.LevelPosition());
+    lamp->SetLampPosition(level.LampPosition(), level.LampAnglePosition());
+    fon->sprite = level.Fon();
     for (const auto& tile : level.pipingListControllers)
         tile->PressPiping += {this, &PipingManager::CheckPiping};
     SetSprites(level, wiresType::redWires);

@@ -34,9 +34,10 @@ const SpriteRef& TileSprites::Of(PipingType type) const {
 
 // Not left to the first frame, which comes after the level has once been drawn.
 void PipingInfo::OnCreate() {
+    ren = &Owner().Require<SpriteRenderer>();
     degrees = static_cast<int>(std::lround(Owner().LocalAngle()));
-    RightPosition = type == PipingType::start_end;
-    if (RightPosition) return;
+    rightPosition = type == PipingType::start_end;
+    if (rightPosition) return;
 
     rightPositionList = {degrees};
     if (type == PipingType::pipe) rightPositionList.push_back(degrees + kHalfTurn);
@@ -70,7 +71,7 @@ void PipingController::Rotation() {
     PipingInfo& tile = *pipingInfo;
     tile.degrees = (tile.degrees + kQuarterTurn) % kFullTurn;
     rightPosition = tile.IsRightAt(tile.degrees);
-    tile.RightPosition = rightPosition || tile.Type() == PipingType::start_end;
+    tile.SetRightPosition(rightPosition || tile.Type() == PipingType::start_end);
     if (rightPosition) Jov::AudioController::PlaySound("piping");
     tween = TurnTo(tile.degrees);
     PressPiping();
@@ -88,10 +89,10 @@ Tween PipingController::TurnTo(int degrees) {
 }
 
 void LevelInfo::Describe(Schema& schema) {
-    schema.Required("fon", Fon);
-    schema.Optional("levelPosition", LevelPosition);
-    schema.Required("lampPosition", LampPosition);
-    schema.Optional("lampAnglePosition", LampAnglePosition);
+    schema.Required("fon", fon);
+    schema.Optional("levelPosition", levelPosition);
+    schema.Required("lampPosition", lampPosition);
+    schema.Optional("lampAnglePosition", lampAnglePosition);
     schema.Required("pipingInfoList", pipingInfoList);
     schema.Required("pipingListControllers", pipingListControllers);
 }

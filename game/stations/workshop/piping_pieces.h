@@ -21,7 +21,12 @@ struct TileSprites {
 // A spare set of pictures; the puzzle has its own.
 class PipingSprites final : public Component {
 public:
-    const TileSprites& Sprites() const { return sprites_; }
+    const SpriteRef& pipe() const { return sprites_.pipe; }
+    const SpriteRef& triangle() const { return sprites_.triangle; }
+    const SpriteRef& angle() const { return sprites_.angle; }
+    const SpriteRef& cross() const { return sprites_.cross; }
+    const SpriteRef& start_end() const { return sprites_.start_end; }
+
     void Describe(Schema& schema) override { sprites_.Describe(schema); }
 
 private:
@@ -32,18 +37,21 @@ private:
 class PipingInfo final : public Component {
 public:
     PipingType Type() const { return type; }
-    SpriteRenderer& Ren() const { return Owner().Require<SpriteRenderer>(); }
+    SpriteRenderer& Ren() const { return *ren; }
+    bool RightPosition() const { return rightPosition; }
+    void SetRightPosition(bool value) { rightPosition = value; }
     bool IsRightAt(int angle) const;
 
     void Describe(Schema& schema) override { schema.Required("type", type); }
 
     int degrees = 0;  // where it stands or is turning to; its object's angle is too inexact to compare
-    bool RightPosition = false;
 
 private:
     void OnCreate() override;
 
     PipingType type = PipingType::pipe;
+    Handle<SpriteRenderer> ren;
+    bool rightPosition = false;
     std::vector<int> rightPositionList;
 };
 
@@ -70,14 +78,21 @@ private:
 // On the root of a level.
 class LevelInfo final : public Component {
 public:
+    const SpriteRef& Fon() const { return fon; }  // the board
+    Vec3 LevelPosition() const { return levelPosition; }
+    Vec3 LampPosition() const { return lampPosition; }
+    float LampAnglePosition() const { return lampAnglePosition; }
+
     void Describe(Schema& schema) override;
 
-    SpriteRef Fon;  // the board
-    Vec3 LevelPosition{0};
-    Vec3 LampPosition{0};
-    float LampAnglePosition = 0;
     std::vector<Handle<PipingInfo>> pipingInfoList;  // the hint goes through it backwards
     std::vector<Handle<PipingController>> pipingListControllers;
+
+private:
+    SpriteRef fon;
+    Vec3 levelPosition{0};
+    Vec3 lampPosition{0};
+    float lampAnglePosition = 0;
 };
 
 class Lamp final : public Component {

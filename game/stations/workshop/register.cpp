@@ -1,8 +1,8 @@
 #include "game/stations/workshop/register.h"
 
 #include "engine/scene/registry.h"
-#include "game/stations/workshop/cogwheel_guide.h"
 #include "game/stations/workshop/game_manager.h"
+#include "game/stations/workshop/guides.h"
 #include "game/stations/workshop/tutorial_manager.h"
 
 namespace game {
@@ -27,6 +27,7 @@ void RegisterWorkshop() {
     Registry::AddComponent<KitDetails>("KitDetails");
 
     Registry::AddComponent<Workshop::BrokenMotorManager>("Workshop::BrokenMotorManager");
+    Registry::AddComponent<Workshop::EngineBayGuide>("Workshop::EngineBayGuide");
     Registry::AddComponent<DetailController>("DetailController");
     Registry::AddComponent<NewDetail>("NewDetail");
     Registry::AddComponent<Workshop::WaterOilManager>("Workshop::WaterOilManager");

@@ -18,6 +18,8 @@ constexpr float kSecondsBeforeGlug = 2;
 constexpr float kFillerRadius = 1.5f;
 // Round the bottle's place on the hidden panel. It takes in the shown place, so a tap will do.
 constexpr float kTapRadius = 4.1f;
+constexpr float kWaterRestScale = 0.45f;
+constexpr float kOilRestScale = 0.5f;
 constexpr float kPulseScale = 0.6f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -38,13 +40,13 @@ void OilWaterController::OnCreate() {
 void OilWaterController::TouchStart(const Gesture& gesture) {
     if (AtPosition || !Accepts(gesture)) return;
     tweener.Kill();
-    follow = true;
+    focus = true;
     TutorialManager::Instance()->SwitchOff();
 }
 
 void OilWaterController::TouchUp(const Gesture& gesture) {
     if (AtPosition || !Accepts(gesture)) return;
-    follow = false;
+    focus = false;
     TutorialManager::Instance()->SetState(gameState::brokenMotorWaterOil);
     PositionCheck(type);
 }
@@ -67,38 +69,43 @@ void WaterOilManager::Describe(Schema& schema) {
     schema.Required("visiblePositionWaterOilPanel", visiblePositionWaterOilPanel);
     schema.Required("invisiblePositionWaterOilPanel", invisiblePositionWaterOilPanel);
     schema.Required("HideOilWaterBottles", HideOilWaterBottles);
-    schema.Required("water", water_.skeleton);
-    schema.Required("newWater", water_.bottle);
-    schema.Required("imageWater", water_.marker);
-    schema.Required("startWaterPosition", water_.home);
-    schema.Required("oil", oil_.skeleton);
-    schema.Required("newOil", oil_.bottle);
-    schema.Required("imageOil", oil_.marker);
-    schema.Required("startOilPosition", oil_.home);
+    schema.Required("water", water);
+    schema.Required("newWater", newWater);
+    schema.Required("imageWater", imageWater);
+    schema.Required("startWaterPosition", startWaterPosition);
+    schema.Required("oil", oil);
+    schema.Required("newOil", newOil);
+    schema.Required("imageOil", imageOil);
+    schema.Required("startOilPosition", startOilPosition);
+}
+
+std::array<WaterOilManager::Liquid, 2> WaterOilManager::Liquids() {
+    return {{{*water, *newWater, *imageWater, *startWaterPosition, tween_1, kWaterRestScale},
+             {*oil, *newOil, *imageOil, *startOilPosition, tween_2, kOilRestScale}}};
 }
 
 void WaterOilManager::OnEnable() {
-    for (const Liquid* liquid : Liquids()) {
-        liquid->skeleton->ended += {this, &WaterOilManager::waterOilOnPosition};
-        liquid->Filler().SetActive(false);
-        liquid->bottle->PositionCheck += {this, &WaterOilManager::CheckPositionOilWaterBottle};
+    for (const Liquid& liquid : Liquids()) {
+        liquid.skeleton.ended += {this, &WaterOilManager::waterOilOnPosition};
+        liquid.Filler().SetActive(false);
+        liquid.bottle.PositionCheck += {this, &WaterOilManager::CheckPositionOilWaterBottle};
     }
 }
 
 void WaterOilManager::OnDisable() {
-    for (const Liquid* liquid : Liquids()) {
-        liquid->skeleton->ended -= {this, &WaterOilManager::waterOilOnPosition};
-        liquid->bottle->PositionCheck -= {this, &WaterOilManager::CheckPositionOilWaterBottle};
+    for (const Liquid& liquid : Liquids()) {
+        liquid.skeleton.ended -= {this, &WaterOilManager::waterOilOnPosition};
+        liquid.bottle.PositionCheck -= {this, &WaterOilManager::CheckPositionOilWaterBottle};
     }
 }
 
 void WaterOilManager::Reset() {
     reported_ = false;
-    for (const Liquid* liquid : Liquids()) {
-        liquid->Filler().SetPosition(liquid->home->Position());
-        liquid->Filler().SetActive(false);
-        liquid->bottle->Owner().SetActive(true);
-        liquid->bottle->BackToPanel();
+    for (const Liquid& liquid : Liquids()) {
+        liquid.Filler().SetPosition(liquid.home.Position());
+        liquid.Filler().SetActive(false);
+        liquid.bottle.Owner().SetActive(true);
+        liquid.bottle.BackToPanel();
     }
 }
 
@@ -110,46 +117,48 @@ void WaterOilManager::ShowWaterOilPanel() {
 void WaterOilManager::PanelArrived() {
     PanelShowed();
     // A quick child has sent a bottle off already.
-    for (const Liquid* liquid : Liquids()) liquid->marker->SetActive(!liquid->bottle->turn_off);
+    for (const Liquid& liquid : Liquids()) liquid.marker.SetActive(!liquid.bottle.turn_off);
 }
 
 void WaterOilManager::CheckPositionOilWaterBottle(WaterOil type) {
-    if (type == WaterOil::water) checkPosition(water_);
-    if (type == WaterOil::oil) checkPosition(oil_);
+    for (const Liquid& liquid : Liquids()) {
+        if (liquid.bottle.type == type) checkPosition(liquid);
+    }
 }
 
-void WaterOilManager::checkPosition(Liquid& liquid) {
-    Object& bottle = liquid.bottle->Owner();
+void WaterOilManager::checkPosition(const Liquid& liquid) {
+    Object& bottle = liquid.bottle.Owner();
     const Vec3 filler = liquid.Filler().Position();
     if (Distance(bottle.Position(), filler) >= kFillerRadius &&
-        Distance(bottle.Position(), liquid.bottle->startPosition) >= kTapRadius) {
+        Distance(bottle.Position(), liquid.bottle.startPosition) >= kTapRadius) {
         TutorialManager::Instance()->SetState(gameState::brokenMotorWaterOil);
-        return liquid.bottle->TurnBack();
+        return liquid.bottle.TurnBack();
     }
 
-    liquid.bottle->TurnOff(true);
+    tempOilWaterController = &liquid.bottle;
+    tempOilWaterController->TurnOff(true);
     const auto glug = [] { Jov::AudioController::PlaySound("waterBottlePourOut"); };
     Tween::After(kSecondsBeforeGlug, {this, glug}).Unscaled();
     TutorialManager::Instance()->SwitchOff();
-    liquid.marker->SetActive(false);
-    Tween::Sequence()
-        .Then(Tween::Move(bottle, filler, kMoveSeconds))
-        .With(Tween::Scale(bottle, 1, kMoveSeconds))
-        .OnComplete({this, [this, &liquid] { Pour(liquid); }});
+    liquid.marker.SetActive(false);
+    seq = Tween::Sequence()
+              .Then(Tween::Move(bottle, filler, kMoveSeconds))
+              .With(Tween::Scale(bottle, 1, kMoveSeconds))
+              .OnComplete({this, [this, liquid] { Pour(liquid); }});
 }
 
-void WaterOilManager::Pour(Liquid& liquid) {
-    liquid.bottle->Owner().SetActive(false);
+void WaterOilManager::Pour(const Liquid& liquid) {
+    liquid.bottle.Owner().SetActive(false);
     liquid.Filler().SetActive(true);
-    liquid.skeleton->SetAnimation(0, kPouring, false, liquid.skeleton->Owner().Name());
-    liquid.skeleton->AddAnimation(0, kResting, false);
+    liquid.skeleton.SetAnimation(0, kPouring, false, liquid.skeleton.Owner().Name());
+    liquid.skeleton.AddAnimation(0, kResting, false);
 }
 
 void WaterOilManager::waterOilOnPosition(const TrackEntry& entry) {
-    for (const Liquid* liquid : Liquids()) {
-        if (entry.Name() != kPouring || entry.ObjName() != liquid->skeleton->Owner().Name()) continue;
-        liquid->bottle->AtPosition = true;
-        Tween::MoveY(liquid->Filler(), HideOilWaterBottles->Position().y, kMoveSeconds)
+    for (const Liquid& liquid : Liquids()) {
+        if (entry.Name() != kPouring || entry.ObjName() != liquid.skeleton.Owner().Name()) continue;
+        liquid.bottle.AtPosition = true;
+        Tween::MoveY(liquid.Filler(), HideOilWaterBottles->Position().y, kMoveSeconds)
             .OnComplete({this, &WaterOilManager::FillerLeft});
     }
     if (AreBothPoured())
@@ -162,17 +171,17 @@ void WaterOilManager::FillerLeft() {
 }
 
 void WaterOilManager::ShowHelp() {
-    for (Liquid* liquid : Liquids()) {
-        if (liquid->bottle->turn_off || liquid->pulse) continue;
-        liquid->pulse = Tween::Scale(liquid->bottle->Owner(), kPulseScale, kPulseSeconds).YoyoForever();
+    for (const Liquid& liquid : Liquids()) {
+        if (liquid.bottle.turn_off || liquid.pulse) continue;
+        liquid.pulse = Tween::Scale(liquid.bottle.Owner(), kPulseScale, kPulseSeconds).YoyoForever();
     }
 }
 
 void WaterOilManager::HideHelp() {
-    for (const Liquid* liquid : Liquids()) {
-        if (!liquid->pulse) continue;
-        liquid->pulse.Kill();
-        Tween::Scale(liquid->bottle->Owner(), liquid->rest_scale, kMoveSeconds);
+    for (const Liquid& liquid : Liquids()) {
+        if (!liquid.pulse) continue;
+        liquid.pulse.Kill();
+        Tween::Scale(liquid.bottle.Owner(), liquid.rest_scale, kMoveSeconds);
     }
 }
 

@@ -29,6 +29,7 @@ private:
     Vec3 startLockalPosition{0};
     Vec2 rest_scale_{1};
     Tween tweener;
+    bool& focus = follow;  // being dragged; the base does the following
 };
 
 namespace Workshop {
@@ -37,6 +38,18 @@ namespace Workshop {
 // pours and is lifted away.
 class WaterOilManager final : public Component {
 public:
+    // A view of what belongs to the water, or to the oil.
+    struct Liquid {
+        Object& Filler() const { return *skeleton.Owner().Parent(); }
+
+        Skeleton& skeleton;
+        OilWaterController& bottle;
+        Object& marker;  // shows where the bottle belongs
+        Object& home;    // of the filler
+        Tween& pulse;
+        float rest_scale;
+    };
+
     void Reset();
     void ShowWaterOilPanel();
     void CheckPositionOilWaterBottle(WaterOil type);
@@ -45,7 +58,7 @@ public:
     void ShowHelp();
     void HideHelp();
 
-    const Object& FillerOf(WaterOil type) const { return (type == WaterOil::oil ? oil_ : water_).Filler(); }
+    std::array<Liquid, 2> Liquids();
 
     void Describe(Schema& schema) override;
 
@@ -53,33 +66,27 @@ public:
     Event<> WaterOilGameOverEvent;  // once until the next Reset
 
 private:
-    struct Liquid {
-        Object& Filler() const { return *skeleton->Owner().Parent(); }
-
-        float rest_scale;
-        Handle<Skeleton> skeleton;
-        Handle<OilWaterController> bottle;
-        Handle<Object> marker;  // shows where the bottle belongs
-        Handle<Object> home;    // of the filler
-        Tween pulse;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
 
-    std::array<Liquid*, 2> Liquids() { return {&water_, &oil_}; }
-    bool AreBothPoured() const { return water_.bottle->AtPosition && oil_.bottle->AtPosition; }
+    bool AreBothPoured() const { return newWater->AtPosition && newOil->AtPosition; }
 
     void PanelArrived();
-    void checkPosition(Liquid& liquid);
-    void Pour(Liquid& liquid);
+    void checkPosition(const Liquid& liquid);
+    void Pour(const Liquid& liquid);
     void waterOilOnPosition(const TrackEntry& entry);
     void FillerLeft();
 
     Handle<Object> waterOilPanel, visiblePositionWaterOilPanel, invisiblePositionWaterOilPanel;
     Handle<Object> HideOilWaterBottles;
-    Liquid water_{.rest_scale = 0.45f};
-    Liquid oil_{.rest_scale = 0.5f};
+    Handle<Skeleton> water, oil;
+    Handle<OilWaterController> newWater, newOil;
+    Handle<Object> imageWater, imageOil;
+    Handle<Object> startWaterPosition, startOilPosition;
+
+    Tween tween_1, tween_2;                             // the pulses of the water and the oil bottle
+    Tween seq;                                          // the latest flight to a filler
+    Handle<OilWaterController> tempOilWaterController;  // the bottle that makes it
     bool reported_ = false;
 };
 

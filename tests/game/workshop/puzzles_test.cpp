@@ -27,7 +27,7 @@ protected:
     AxisController& Axis(int index) const { return *puzzle->Axes().at(index); }
     static Object& InTray(int size) { return At(fmt::format("Cogwheels/cog_{}", size)); }
     void Place(int size, int axis) const { Drag(InTray(size), Axis(axis), 4); }
-    float SpeedOn(int axis) const { return Axis(axis).ActiveCogwheel->speed; }
+    float SpeedOn(int axis) const { return Axis(axis).ActiveCogwheel()->speed; }
 
     Workshop::CogwheelManager* puzzle = nullptr;
     int wins = 0;
@@ -44,8 +44,8 @@ TEST_P(Cogwheels, EveryLevelIsSolvedByTouchAndItsTeethMesh) {
     ASSERT_TRUE(PlayUntil([&] { return puzzle->IsSolved(); }, 30));
     RunSeconds(1.5f);
     for (int i = 1; i < std::ssize(puzzle->Axes()); ++i) {
-        const TorqueScript& a = *Axis(i - 1).ActiveCogwheel;
-        const TorqueScript& b = *Axis(i).ActiveCogwheel;
+        const TorqueScript& a = *Axis(i - 1).ActiveCogwheel();
+        const TorqueScript& b = *Axis(i).ActiveCogwheel();
         EXPECT_NEAR(Distance(a.Owner().Position(), b.Owner().Position()), a.RadiusJoin() + b.RadiusJoin(),
                     0.02);
         EXPECT_NEAR(glm::fract(PhaseTowards(a, b) + PhaseTowards(b, a)), 0.5, 0.1);
@@ -70,7 +70,7 @@ TEST_F(Cogwheels, ARemovalStopsTheRestAndASecondWinIsNotReported) {
     Place(1, 1);  // while its copy is still falling
     EXPECT_GT(SpeedOn(2), 0);
     RunSeconds(2.5f);
-    EXPECT_LT(Distance(Axis(1).ActiveCogwheel->Owner().Position(), Axis(1).Owner().Position()), 0.01f);
+    EXPECT_LT(Distance(Axis(1).ActiveCogwheel()->Owner().Position(), Axis(1).Owner().Position()), 0.01f);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(TimesHeard("cogwheel"), 4);
 }
@@ -93,7 +93,7 @@ TEST_F(Cogwheels, NoMistakeLosesACogwheel) {
     EXPECT_TRUE(At<Collider>("Stray").IsEnabled());
 
     Place(3, 0);
-    const TorqueScript& copy = *Axis(0).ActiveCogwheel;
+    const TorqueScript& copy = *Axis(0).ActiveCogwheel();
     EXPECT_FALSE(InTray(3).IsActive());
     Tap(Axis(0));
     EXPECT_TRUE(is_at_home());
@@ -119,7 +119,7 @@ TEST_F(Cogwheels, TheHintWaitsOutADragAndPointsAtAWrongCogwheel) {
     ASSERT_TRUE(IsShown("Cogwheels/Finger/Tap"));
     Tap("Cogwheels/Finger/Tap");
     RunFrames(2);
-    EXPECT_FALSE(Axis(2).ActiveCogwheel);
+    EXPECT_FALSE(Axis(2).ActiveCogwheel());
     EXPECT_TRUE(At<FingerSwipe>("Cogwheels/Finger/Swipe").FingerState());
 }
 
@@ -182,6 +182,34 @@ TEST_P(Wires, EveryLevelIsSolvedByTouchIntoAnUnbrokenWire) {
     EXPECT_TRUE(World::FindByName("Inside")) << "the hood is still open";
 }
 INSTANTIATE_TEST_SUITE_P(Levels, Wires, testing::Range(0, 3));
+
+TEST_F(Wires, ASkippedLevelLeadsBackToTheEngineBayWithoutTheLamp) {
+    Open(0);
+    At<Workshop::PipingManager>("Wires/Manager").GameOverEditor();
+    RunSeconds(2.8f);
+    EXPECT_TRUE(IsShown("Wires"));
+    EXPECT_FALSE(IsShown("Wires/Lamp/Rays"));
+    RunSeconds(0.4f);
+    EXPECT_TRUE(IsShown("EngineBay"));
+}
+
+TEST_F(Wires, ACrossIsRightOnlyAtAFullTurnAndAnEndTurnsButStaysRight) {
+    Open(0);
+    Build(R"(
+      - {name: Cross, template: workshop/wire_tile, at: [-4.4, 1.6], with: {type: cross}}
+      - {name: LooseEnd, template: workshop/wire_tile, at: [4.4, -2.8], with: {type: start_end}}
+    )");
+    RunFrames();
+    for (int taps = 1; taps <= 3; ++taps) {
+        Tap("Cross");
+        Tap("LooseEnd");
+        RunSeconds(0.2f);
+        EXPECT_EQ(At<PipingInfo>("Cross").RightPosition(), taps == 3);
+        EXPECT_TRUE(At<PipingInfo>("LooseEnd").RightPosition());
+        EXPECT_EQ(At<PipingInfo>("LooseEnd").degrees, 90 * taps);
+    }
+    EXPECT_EQ(TimesHeard("piping"), 1);
+}
 
 TEST_F(Wires, ARightTileOnlyWigglesAndTheHintMovesOn) {
     Open(0);

@@ -1,4 +1,5 @@
 #include "game/stations/workshop/tutorial_manager.h"
+#include "game/tutorial/finger_swipe.h"
 #include "tests/game/workshop/workshop.h"
 
 namespace test {
@@ -45,12 +46,40 @@ TEST(WorkshopVisit, CanBeLeftAtAnyMoment) {
 TEST(WorkshopVisit, AFingerComesAfterTheWaitAndGoesWithTheNextState) {
     WaitForTheClient();
     RunSeconds(3.8f);
-    EXPECT_FALSE(IsShown("CarScreen/Finger"));
+    EXPECT_FALSE(IsShown("CarScreen/FixButton/Finger"));
     RunSeconds(0.4f);
-    EXPECT_TRUE(IsShown("CarScreen/Finger"));
+    EXPECT_TRUE(IsShown("CarScreen/FixButton/Finger"));
     Workshop::TutorialManager::Instance()->SetState(Workshop::gameState::brokenMotorBrokenDetails);
     RunSeconds(5);
-    EXPECT_FALSE(IsShown("CarScreen/Finger"));
+    EXPECT_FALSE(IsShown("CarScreen/FixButton/Finger"));
+}
+
+TEST(EngineBay, AnIdleChildIsShownTheFixButton) {
+    OpenEngineBay("battery");
+    RunSeconds(4.2f);
+    ASSERT_TRUE(IsShown("EngineBay/IdleHelp/Guide/Tap"));
+    Tap("EngineBay/IdleHelp/Guide/Tap");
+    EXPECT_FALSE(IsShown("EngineBay/IdleHelp/Guide/Tap"));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(IsShown("Wires"));
+}
+
+TEST(EngineBay, AnIdleChildIsShownEveryDragFromWhereItBegins) {
+    OpenEngineBay("filter1");
+    const auto& swipe = At<FingerSwipe>("EngineBay/IdleHelp/Guide/Swipe");
+    const std::pair<const Object&, const char*> drags[]{
+        {At("EngineBay/Parts/filter1"), "EngineBay/Bin/Can"},
+        {Button("filter1"), "EngineBay/Lights/filter1"},
+        {At("EngineBay/Liquids/Tray/WaterBottle"), "EngineBay/Liquids/WaterCap"},
+        {At("EngineBay/Liquids/Tray/OilBottle"), "EngineBay/Liquids/OilCap"}};
+    for (const auto& [item, target] : drags) {
+        SCOPED_TRACE(target);
+        ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, 4.5f));
+        EXPECT_LT(Distance(swipe.Owner().Child(0).Position(), item.Position()), 0.5f);
+        Drag(item, target);
+        EXPECT_FALSE(swipe.FingerState());
+    }
+    EXPECT_FALSE(RunUntil([&] { return swipe.FingerState(); }, 7)) << "nothing is left to do";
 }
 
 TEST(EngineBay, AnUnknownStoredPartBreaksTheMotor) {
@@ -140,7 +169,7 @@ TEST(BodyExchange, AFittedPanelPaysOnceAndEndsTheVisit) {
     GameSettings::SetGameMoney(100);
     Preferences::SetInt("CurrentTask", 0);
     WaitForTheClient();
-    const Workshop::Car& car = *Workshop::CarRepairsManager::Instance()->GetCar();
+    const Workshop::Car& car = *Workshop::CarRepairsManager::Instance()->Car();
     auto& hood = car.Owner().Find("Hood")->Require<DetailsController>();
     EXPECT_FALSE(playtest::TouchPoint(hood.Owner()));
     for (const auto& part : car.BodyParts()) part->MakeReady(true);
