@@ -141,6 +141,15 @@ TEST(EngineBay, TheHelpPulseNeverShowsAButtonWhosePartIsHeld) {
     }
 }
 
+TEST(EngineBay, ASceneCanCalmTheHelpPulse) {
+    OpenEngineBay("filter2");
+    ThrowAwayAndWaitForSpares("filter2");
+    RunSeconds(3.3f);
+    At<Workshop::BrokenMotorManager>("EngineBay/Manager").HideHelpNewDetails();
+    RunSeconds(1);
+    EXPECT_EQ(Button("filter2").LocalScale(), Vec2(1));
+}
+
 TEST(WaterAndOil, TwoQuickPoursHappenOnceEachAndCloseTheHoodOnce) {
     SkipToTheBottles();
     for (const char* bottle : {"EngineBay/Liquids/Tray/OilBottle", "EngineBay/Liquids/Tray/WaterBottle"}) {
