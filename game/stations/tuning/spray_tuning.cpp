@@ -22,7 +22,7 @@ void SprayTuning::Describe(Schema& schema) {
     schema.Required("streamColor", streamColor);
     schema.Required("sprayColor", sprayColor);
     schema.Required("sprayHelper", sprayHelper);
-    schema.Required("startPosition", startPosition);
+    schema.Optional("startPosition", startPosition);
     schema.Required("lightObj", lightObj);
     schema.Operation("HideSpray", this, &SprayTuning::HideSpray);
 }

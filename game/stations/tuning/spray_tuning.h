@@ -16,7 +16,7 @@ public:
     void Resume();
 
     void PaintingOver();
-    void HideSpray();    // flies to `startPosition`
+    void HideSpray();    // flies to `startPosition`, which a scene that calls it must set
     void HideSpray_2();  // shrinks away
 
     void Describe(Schema& schema) override;
