@@ -1,5 +1,6 @@
 #include "game/stations/painting/register.h"
 
+#include "game/stations/painting/body_shop/cut_hint.h"
 #include "game/stations/painting/body_shop/cut_line.h"
 #include "game/stations/painting/body_shop/game_manager.h"
 #include "game/stations/painting/body_shop/part_card.h"
@@ -27,6 +28,7 @@ void RegisterPainting() {
     Registry::AddComponent<InitBrokenCar>("InitBrokenCar");
     Registry::AddComponent<DetailsControllerInPanel>("DetailsControllerInPanel");
     Registry::AddComponent<Test::Test>("Test::Test");
+    Registry::AddComponent<CutHint>("CutHint");
 }
 
 }  // namespace game

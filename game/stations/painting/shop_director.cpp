@@ -108,8 +108,7 @@ void ShopDirector::ShowMask() {
 
 void ShopDirector::SetMaskInSpray(MaskCamera& mask) {
     Log::Info("SetMaskInSpray");
-    const Rect work = c->CurrentObjectToPaint()->CarColor().Bounds();
-    TutorialManager::Instance()->AimFinger(sprayController->Owner(), work.Center());
+    TutorialManager::Instance()->AimFinger(*sprayController, mask);
     sprayController->SetMaskSpray(mask);
 }
 

@@ -17,7 +17,7 @@ public:
     void SetMaskSpray(MaskCamera& mask);  // also ends the spraying under way
 
     bool IsReady() const { return activateSpray; }
-    const Object& PointToPaint() const { return *pointToPaint; }
+    Vec2 Reach() const { return pointToPaint->Position() - Owner().Position(); }  // from the can to the paint
 
     void Describe(Schema& schema) override;
 

@@ -17,6 +17,8 @@ void TutorialManager::Describe(Schema& schema) {
     schema.Required("rangeButtonScale", rangeButtonScale);
     schema.Required("fingerSwipe", fingerSwipe);
     schema.Required("fingerTarget", fingerTarget);
+    schema.Required("ghostCan", ghostCan);
+    schema.Required("buttonHand", buttonHand);
     schema.Optional("fingerPlatformSwipe", fingerPlatformSwipe);
     schema.Required("car", car);
     schema.Required("redButton", redButton);
@@ -41,6 +43,16 @@ void TutorialManager::AimFinger(Object& tool, Vec2 work) {
     fingerTarget->SetPosition(Vec3(work, tool.Position().z));
     fingerSwipe->SetTarget(fingerTarget);
     fingerSwipe->SetStartPosition(&tool);
+    ghostCan->SetActive(false);
+    mask_ = nullptr;
+}
+
+void TutorialManager::AimFinger(SprayController& can, MaskCamera& mask) {
+    fingerSwipe->SetTarget(fingerTarget);
+    fingerSwipe->SetStartPosition(&can.Owner());
+    can_ = &can;
+    mask_ = &mask;
+    ghostCan->SetActive(true);
 }
 
 void TutorialManager::SetState(gameStage gameState) {
@@ -71,6 +83,16 @@ void TutorialManager::PulseWishedButton() {
     currentButton = buttons[car->PaintingColor()];
     if (!currentButton) return Log::Info("currentButton Null");
     Tween::Scale(currentButton->Owner(), rangeButtonScale, kPulseSeconds).YoyoForever();
+    buttonHand->SetPosition(currentButton->Owner().Position());
+    buttonHand->SetActive(true);
+}
+
+void TutorialManager::ShowPaintingFinger() {
+    if (mask_) {
+        const Vec2 paint = Vec2(can_->Owner().Position()) + can_->Reach();
+        fingerTarget->SetPosition(Vec3(mask_->FarthestWorkFrom(paint) - can_->Reach(), 0));
+    }
+    fingerSwipe->On();
 }
 
 void TutorialManager::ShowLiftFinger() {
@@ -83,6 +105,7 @@ void TutorialManager::TurnOff() {
         Tween::KillAllOf(button);
         if (button.LocalScale() != Vec2(1)) Tween::Scale(button, 1, kSettleSeconds);
     }
+    buttonHand->SetActive(false);
     fingerSwipe->Off();
     if (fingerPlatformSwipe) fingerPlatformSwipe->Off();
     timer.Kill();

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/station_bases.h"
 #include "game/stations/painting/shop_car.h"
+#include "game/stations/painting/spray_controller.h"
 #include "game/tutorial/finger_swipe.h"
 
 namespace game::Painting {
@@ -16,6 +17,7 @@ public:
     void TurnOff() override;
     // The way of the finger in the stage `painting`: from a tool to its work.
     void AimFinger(Object& tool, Vec2 work);
+    void AimFinger(SprayController& can, MaskCamera& mask);  // across the paint that is left at each showing
 
     void Describe(Schema& schema) override;
 
@@ -24,13 +26,17 @@ private:
 
     void ShowAfterWait(bool& first_time, void (TutorialManager::*show)());
     void PulseWishedButton();
-    void ShowPaintingFinger() { fingerSwipe->On(); }
+    void ShowPaintingFinger();
     void ShowLiftFinger();
 
     float rangeButtonScale = 1;
     Handle<FingerSwipe> fingerSwipe;
     Handle<Object> fingerTarget;
+    Handle<Object> ghostCan;                  // carried by that finger
+    Handle<Object> buttonHand;                // joins a pulse that goes unheeded
     Handle<FingerSwipe> fingerPlatformSwipe;  // none where there is no lift
+    Handle<SprayController> can_;
+    Handle<MaskCamera> mask_;  // none until there is something to spray
     Handle<ShopCar> car;
     Handle<UiRect> redButton, yellowButton, greenButton, orangeButton, purpleButton;
     std::map<CarColor, Handle<UiRect>> buttons;

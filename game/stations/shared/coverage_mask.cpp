@@ -5,6 +5,14 @@ namespace {
 
 constexpr double showing_time = 1;  // seconds of the fade
 
+const Image* TexelsOf(const SpriteRef& shape) {
+    return shape ? &shape->texture->Read() : nullptr;
+}
+
+bool Counts(const Image* shape, int x, int y) {
+    return !shape || (shape->Contains(x, y) && shape->At(x, y).a != 0);
+}
+
 }  // namespace
 
 void CoverageMask::Describe(Schema& schema) {
@@ -55,8 +63,7 @@ void CoverageMask::OnClick(const Gesture& touch) {
         return;
     }
     newHolePosition = (*point - screen_rect.min) * float(kGrid) / screen_rect.Size();
-    // The grid lies on the picture, so it is mirrored with it.
-    if ((dust->Owner().Scale().x < 0) != dust->flip_x) newHolePosition->x = kGrid - newHolePosition->x;
+    if (IsMirrored()) newHolePosition->x = kGrid - newHolePosition->x;
 }
 
 void CoverageMask::OnLateUpdate() {
@@ -82,15 +89,30 @@ void CoverageMask::CutHole(Vec2 point) {
 float CoverageMask::CleaningPercent() const {
     if (!render_texture) return 0;
     const Image& grid = render_texture->Read();
-    const Image* shape = counted_shape ? &counted_shape->texture->Read() : nullptr;
+    const Image* shape = TexelsOf(counted_shape);
     int marked = 0;
     for (int y = 0; y < kGrid; ++y) {
         for (int x = 0; x < kGrid; ++x) {
-            if (grid.At(x, y).a == 0) continue;
-            if (!shape || (shape->Contains(x, y) && shape->At(x, y).a != 0)) ++marked;
+            if (grid.At(x, y).a != 0 && Counts(shape, x, y)) ++marked;
         }
     }
     return float(marked) / float(m_CurrentCountPixels);
+}
+
+Vec2 CoverageMask::FarthestWorkFrom(Vec2 world) const {
+    const Image& grid = render_texture->Read();
+    const Image* shape = TexelsOf(counted_shape);
+    const bool mirrored = IsMirrored();
+    Vec2 farthest = world;
+    for (int y = 0; y < kGrid; ++y) {
+        for (int x = 0; x < kGrid; ++x) {
+            if (grid.At(x, y).a != 0 || !Counts(shape, x, y)) continue;
+            const Vec2 cell = Vec2(mirrored ? kGrid - 1 - x : x, y) + 0.5f;
+            const Vec2 place = screen_rect.min + cell * screen_rect.Size() / float(kGrid);
+            if (Distance(place, world) > Distance(farthest, world)) farthest = place;
+        }
+    }
+    return farthest;
 }
 
 void CoverageMask::OnUpdate() {

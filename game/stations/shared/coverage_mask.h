@@ -27,6 +27,7 @@ public:
     bool IsWorking() const { return stamping_ && phase_ == Phase::Working; }
     float CleaningPercent() const;                    // the marked share, from 0 to 1
     const Rect& Area() const { return screen_rect; }  // in the world, as of Init
+    Vec2 FarthestWorkFrom(Vec2 world) const;          // a place that counts and is not yet marked
 
     Handle<Object> PointToPaint() const { return pointToPaint; }
     void SetPointToPaint(Handle<Object> point) { pointToPaint = std::move(point); }
@@ -44,16 +45,17 @@ protected:
     virtual void OnFadedOut() = 0;
 
     Handle<SpriteRenderer> dust;  // the covering layer
-    // The brush, a readable sprite: one of its texels is one of the grid's, and any alpha marks.
+    // The brush: one of its texels is one of the grid's, and any alpha marks.
     SpriteRef eraser_material;
     Handle<Object> pointToPaint;
     float percent_to_show = 0;
-    SpriteRef counted_shape;  // readable and of the grid's size; with none every texel counts
+    SpriteRef counted_shape;  // of the grid's size; with none every texel counts
     int m_CurrentCountPixels = kGrid * kGrid;
 
 private:
     enum class Phase { Working, Fading, Shown };
 
+    bool IsMirrored() const { return (dust->Owner().Scale().x < 0) != dust->flip_x; }  // the grid is too
     void CutHole(Vec2 point);
 
     Phase phase_ = Phase::Working;

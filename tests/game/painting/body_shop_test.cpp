@@ -1,8 +1,9 @@
 #include "engine/scene/stage.h"
-#include "game/stations/painting/body_shop/cut_line.h"
+#include "game/stations/painting/body_shop/cut_hint.h"
 #include "game/stations/painting/body_shop/game_manager.h"
 #include "game/stations/painting/body_shop/part_card.h"
 #include "game/stations/painting/paints.h"
+#include "game/tutorial/idle_hint.h"
 #include "tests/game/painting/shop_test.h"
 
 namespace test {
@@ -97,6 +98,30 @@ TEST(BodyShop, DecoysAreRefusedAndAUsedCardCannotCountTwice) {
     EXPECT_EQ(TimesHeard("n-35"), 0);
     Tap(right[1]);
     EXPECT_EQ(TimesHeard("n-35"), 1);
+}
+
+TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
+    StartWithTwoBrokenPanels();
+    // Each dab cuts a stretch; a hand that went back over it would never lead to the end.
+    for (int dab = 0; dab < 60 && TimesHeard("musorka") < 2; ++dab) {
+        if (RunUntil([] { return World::Find<CutHint>(); }, 9))
+            Tap(Spot::InWorld(World::Find<CutHint>()->Owner().Position()));
+        RunFrames(2);
+    }
+    ASSERT_EQ(TimesHeard("musorka"), 2);
+
+    const Object& hand = *World::Find<IdleHint>()->Owner().Find("Tapping");
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(RunUntil([&] { return hand.IsActive(); }, 5));
+        Tap(Spot::InWorld(hand.Position()));
+    }
+    EXPECT_EQ(TimesHeard("detali no"), 0);
+    EXPECT_FALSE(World::Find<IdleHint>());
+
+    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Tapping").IsActive(); }, 5));
+    Tap(Spot::InWorld(At("Hints/ButtonHand").Position()));
+
+    EXPECT_TRUE(SprayWhereTheFingerLeads());
 }
 
 TEST(BodyShop, OnlyTheCarsOwnColourIsTakenAndOnlyOnce) {

@@ -1,4 +1,6 @@
+#include "engine/render/screen.h"
 #include "game/stations/painting/paint_shop/platform_manager.h"
+#include "game/stations/painting/tutorial_manager.h"
 #include "tests/game/painting/shop_test.h"
 
 namespace test {
@@ -67,7 +69,7 @@ TEST(PaintShop, OnlyTheHeldCanPaintsAndOnlyTheBodyCounts) {
     ASSERT_TRUE(RunUntil(FingerShows, 3));
 
     // The corner of the box above the hood is air.
-    const Vec2 reach = Director().GetSpray().PointToPaint().Position() - At("Spray/Can").Position();
+    const Vec2 reach = Director().GetSpray().Reach();
     Press("Spray/Can");
     MoveTo(Spot::InWorld(Vec2(box.min.x + 0.1f, box.max.y - 0.1f) - reach));
     RunSeconds(0.5f);
@@ -83,6 +85,11 @@ TEST(PaintShop, OnlyTheHeldCanPaintsAndOnlyTheBodyCounts) {
     EXPECT_THAT(Traced("stop", "name"), testing::Contains("Spraying"));
     EXPECT_TRUE(RunUntil(FingerShows, 3.1f));
     EXPECT_EQ(CurrentMask().CleaningPercent(), painted);
+}
+
+TEST(PaintShop, TheFingerLeadsToThePaintThatIsLeft) {
+    AwaitSpray();
+    EXPECT_TRUE(SprayWhereTheFingerLeads());
 }
 
 TEST(PaintShop, TheLiftCarriesTheCarWhileItsButtonIsHeld) {
@@ -106,6 +113,42 @@ TEST(PaintShop, TheLiftCarriesTheCarWhileItsButtonIsHeld) {
     EXPECT_NEAR(hold(lift.ControlPanel().DownButton(), 2), 0, 0.02f);
     EXPECT_THAT(limits, testing::ElementsAre("top", "bottom"));
     EXPECT_EQ(TimesHeard("PlatformStop"), 2);
+}
+
+TEST(PaintShop, TheHintStagesThatNoVisitEntersWork) {
+    AwaitOrder();
+    auto& hints = *Painting::TutorialManager::Instance();
+    const auto& lift_finger = At<SpriteRenderer>("Hints/LiftFinger/Finger/Hand");
+    hints.SetState(Painting::gameStage::liftUp);
+    RunSeconds(1.1f);
+    EXPECT_EQ(TimesHeard("n-36"), 1);
+    EXPECT_TRUE(lift_finger.IsRunning());
+    EXPECT_EQ(Pot(Director().Car().PaintingColor()).LocalScale().x, 1);
+
+    // Only a stage's first showing comes early.
+    hints.SetState(Painting::gameStage::liftUp);
+    RunSeconds(2.9f);
+    EXPECT_FALSE(lift_finger.IsRunning());
+    hints.SetState(Painting::gameStage::carMoveAway);
+    RunSeconds(4);
+    EXPECT_FALSE(lift_finger.IsRunning());
+    EXPECT_FALSE(GameSettings::FirstGameState(firstGame::firstPainting));
+}
+
+TEST(PaintShop, TheCameraTakesTheSizeOfItsBandOfAspects) {
+    for (const auto& [width, size] :
+         {std::pair{2200, 7}, {2199, 6}, {1900, 5}, {1700, 4}, {1600, 3}, {1500, 2}, {1499, 1}}) {
+        Screen::SetSize(width, 1000);
+        Build(fmt::format(R"(
+- name: Camera{}
+  Camera: {{}}
+  Painting::CameraSizeController:
+    {{gameCamera: ., cameraSize21x9: 7, cameraSize21x10: 6, cameraSize37x18: 5, cameraSize16x9: 4,
+     cameraSize16x10: 3, cameraSize3x2: 2, cameraSize4x3: 1}}
+)",
+                          width));
+        EXPECT_EQ(At<Camera>(fmt::format("Camera{}", width)).size, size) << width;
+    }
 }
 
 TEST(PaintShop, CanBeLeftAtAnyMoment) {

@@ -34,4 +34,15 @@ inline bool FingerShows() {
     return At<SpriteRenderer>("Hints/Finger/Finger/Hand").IsRunning();
 }
 
+// Whether that alone gets the car painted.
+inline bool SprayWhereTheFingerLeads() {
+    if (!RunUntil([] { return Director().GetSpray().IsReady(); })) return false;
+    for (int stroke = 0; stroke < 30; ++stroke) {
+        if (!RunUntil(FingerShows, 4) || !Director().GetSpray().IsReady()) break;
+        Drag("Spray/Can", Spot::InWorld(At("Hints/Target").Position()));
+        RunSeconds(1.1f);
+    }
+    return !Director().GetSpray().IsReady();
+}
+
 }  // namespace test

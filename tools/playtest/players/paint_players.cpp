@@ -29,7 +29,7 @@ Routine PickWishedColor(Hand& hand, const ShopCar& car) {
 Routine SprayOver(Hand& hand, const Painting::SprayController& can, const MaskCamera& mask) {
     const auto grip = TouchPoint(can.Owner());
     if (!grip) co_return;
-    const Vec2 reach = can.PointToPaint().Position() - can.Owner().Position();
+    const Vec2 reach = can.Reach();
     const Rect box = mask.Area();
     hand.Down(*grip);
     for (int row = 0; row < kSprayRows && mask.IsWorking(); ++row) {

@@ -8,7 +8,7 @@
 namespace game::RapairCar {
 namespace {
 
-constexpr float kWatchingDistance = 5.9f;  // from the middle of the car
+constexpr float kWatchingDistance = 5.6f;  // from the middle of the car
 constexpr float kRunSeconds = 1.4f;        // he is back in before the car moves
 // Paintable panels overlap as the skeleton's do: the sill in front, the roof behind.
 constexpr std::array kPanelDepths{-0.4f, -0.2f, -0.3f, 0.0f, -0.1f};

@@ -17,6 +17,7 @@ constexpr float kCheckInterval = 0.5f;
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kFlightScale = 0.5f;
 constexpr int kFlightOrder = 10;
+constexpr int kDashReach = 14;  // texels; bridges the gap between two dashes
 constexpr Texel kUncut{255, 255, 255, 255}, kCut{0, 0, 0, 255};
 
 Vec2 Pointer() {
@@ -84,6 +85,14 @@ std::vector<Vec2> Test::Track() const {
     return track;
 }
 
+std::vector<Vec2> Test::UncutTrack() const {
+    std::vector<Vec2> track;
+    for (const Point& point : outline_.Points()) {
+        if (!UncutAround(point, kDashReach).empty()) track.push_back(InWorld(point));
+    }
+    return track;
+}
+
 void Test::OnPress() {
     if (!isActive) return;
     Grind(TexelAt(Pointer()));
@@ -113,16 +122,23 @@ void Test::PlaceGrinder(Vec2 pointer) {
     Grind(TexelAt(target));
 }
 
-void Test::Grind(Point texel) {
+std::vector<Point> Test::UncutAround(Point texel, int reach) const {
     const Image& line = texture->Read();
-    const Point start = glm::max(texel - value, Point(0));
-    const Point finish = glm::min(texel + value, Point(line.width, line.height));
+    const Point start = glm::max(texel - reach, Point(0));
+    const Point finish = glm::min(texel + reach, Point(line.width, line.height));
+    std::vector<Point> uncut;
     for (int y = start.y; y < finish.y; ++y) {
         for (int x = start.x; x < finish.x; ++x) {
-            if (line.At(x, y) != kUncut) continue;
-            texture->SetPixel(x, y, kCut.ToColor());
-            ++currentResultPixels;
+            if (line.At(x, y) == kUncut) uncut.emplace_back(x, y);
         }
+    }
+    return uncut;
+}
+
+void Test::Grind(Point texel) {
+    for (const Point& uncut : UncutAround(texel, value)) {
+        texture->SetPixel(uncut.x, uncut.y, kCut.ToColor());
+        ++currentResultPixels;
     }
 }
 

@@ -10,13 +10,14 @@ namespace game::Test {
 // Despite its name, the cut line round one broken panel. While a finger is down on it, the grinder
 // follows along the panel's outline and grinds the line away. It is used once.
 //
-// The line, the border and the example are readable sprites of one size. The object's first box
+// The line, the border and the example are sprites of one size. The object's first box
 // collider is exactly as large as they are; a further one may widen the place to touch.
 class Test final : public Component, public PressListener {
 public:
     bool IsCutting() const { return isActive; }
     float Progress() const { return float(currentResultPixels) / float(countResultPixels); }
     std::vector<Vec2> Track() const;  // in the world
+    std::vector<Vec2> UncutTrack() const;
 
     void OnPress() override;
     void OnPressHeld() override;
@@ -31,6 +32,7 @@ private:
     Vec2 InWorld(Point texel) const;
     Point TexelAt(Vec2 world) const;
     void PlaceGrinder(Vec2 pointer);
+    std::vector<Point> UncutAround(Point texel, int reach) const;
     void Grind(Point texel);
     void RestGrinder();
     Routine AwaitLastCut();

@@ -1,6 +1,9 @@
 #include "game/stations/painting/body_shop/game_manager.h"
 
+#include "engine/ui/graphic.h"
 #include "framework/audio/audio_controller.h"
+#include "game/stations/painting/body_shop/part_card.h"
+#include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
 
 namespace game::RapairCar {
@@ -13,6 +16,7 @@ constexpr int kMistakeSounds = 3;
 constexpr int kDecoys = 4;
 constexpr float kCardGap = 20;
 constexpr float kCardY = -69.55f;
+constexpr float kCardPaleness = 0.25f;
 constexpr float kTraySeconds = 1;
 
 int TakeAny(std::vector<int>& numbers) {
@@ -32,6 +36,7 @@ void GameManager::Describe(Schema& schema) {
     schema.Required("m_TopPanelStartPosition", m_TopPanelStartPosition);
     schema.Required("m_DetailsRT", m_DetailsRT);
     schema.Required("m_ScrollRect", m_ScrollRect);
+    schema.Required("cardHint", cardHint);
 }
 
 void GameManager::OnFirstFrame() {
@@ -91,7 +96,31 @@ void GameManager::ViewTopPanel() {
     }
     if (row) UiRect::Of(*row).SetSizeDelta({sum + kCardGap, 0});
     m_ScrollRect->InitPoints(count);
+    ColorOwnCards();
+    HintAtNextCard();
     ShowTopPanel(true);
+}
+
+// The same panel of another model looks much alike, so the client's cards wear the car's colour.
+void GameManager::ColorOwnCards() {
+    const int model = static_cast<int>(c->CarType()) - static_cast<int>(CarType::car1);
+    const Color tint = Lerp(Paints::TintOf(c->ArrivalColor()), Color::White(), kCardPaleness);
+    for (int card = 0; card < std::ssize(m_DetailsRT); ++card) {
+        const bool own = card / InitBrokenCar::kPanels == model;
+        m_DetailsRT[card]->Owner().Require<UiImage>().color = own ? tint : Color::White();
+    }
+}
+
+void GameManager::HintAtNextCard() {
+    cardHint->SetActive(false);
+    for (const auto& rect : m_DetailsRT) {
+        const auto& card = rect->Owner().Require<DetailsControllerInPanel>();
+        if (card.IsUsed() || !ChekDetail(card.DetailID())) continue;
+        cardHint->SetParent(&card.Owner());
+        cardHint->SetLocalPosition(Vec3(0));
+        cardHint->SetActive(true);
+        return;
+    }
 }
 
 void GameManager::ShowTopPanel(bool show) {

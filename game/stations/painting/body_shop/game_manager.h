@@ -20,6 +20,7 @@ public:
     void ViewTopPanel();  // deals them in random order
     void ShowTopPanel(bool show);
     void HideTopPanel();
+    void HintAtNextCard();  // hangs the hint on a right card, or hides it when none is left
 
     void Describe(Schema& schema) override;
 
@@ -31,6 +32,7 @@ private:
 
     CarPainting& BrokenCar() const { return dynamic_cast<CarPainting&>(*c); }
     void TurnOffTutorial();
+    void ColorOwnCards();
 
     Handle<Object> m_BinFinishPosition;
     Handle<Object> grinder;  // where the first hint starts
@@ -39,6 +41,7 @@ private:
     std::vector<Handle<UiRect>> m_DetailsRT;       // five cards for each model
     std::vector<int> m_listOfDetailsID;
     Handle<SnapScrollRect> m_ScrollRect;
+    Handle<Object> cardHint;
 };
 
 }  // namespace game::RapairCar

@@ -27,6 +27,7 @@ void DetailsControllerInPanel::OnPress() {
     Owner().SetPosition(Vec3(startPosition, 0));
     Owner().SetParent(&*m_PanelTransform);
     Owner().SetLocalScale(1);
+    director.HintAtNextCard();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class DetailsControllerInPanel final : public Component, public PressListener {
 public:
     const std::string& DetailID() const { return m_DetailID; }
+    bool IsUsed() const { return Owner().Parent() == m_PanelTransform.Get(); }
 
     void OnPress() override;
     void Describe(Schema& schema) override;

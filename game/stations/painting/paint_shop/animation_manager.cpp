@@ -38,9 +38,8 @@ void AnimationManager::RidingBack() {
 void AnimationManager::DriverMoveAway(Skeleton& driver) {
     car->SetAnimation(0, "Idle", false);
     savePosition = driver.Owner().LocalPosition().x;
-    WalkDriver(driver, true, savePosition + kWalkDistance, kWalkSeconds).OnComplete({this, [this] {
-                                                                                         DriverWalksAway();
-                                                                                     }});
+    const Action gone{this, [this] { DriverWalksAway(); }};
+    WalkDriver(driver, true, savePosition + kWalkDistance, kWalkSeconds).OnComplete(gone);
 }
 
 void AnimationManager::DriverBack(Skeleton& driver) {
