@@ -15,10 +15,10 @@ constexpr double kLineWidth = 8, kDash = 26, kGap = 14;
 constexpr double kBorderWidth = 1.5;  // texels: the thinnest line without a break
 constexpr int kLongestChain = 16;
 
-const std::set<std::string> kAttributes = {"data-sprite", "data-pivot",   "data-box",      "data-box-of",
-                                           "data-margin", "data-density", "data-size",     "data-slice",
-                                           "data-from",   "data-derive",  "data-color",    "data-swap",
-                                           "data-width",  "data-dash",    "data-readable", "data-outline"};
+const std::set<std::string> kAttributes = {"data-sprite", "data-pivot",   "data-box",    "data-box-of",
+                                           "data-margin", "data-density", "data-size",   "data-slice",
+                                           "data-from",   "data-derive",  "data-color",  "data-swap",
+                                           "data-width",  "data-dash",    "data-outline"};
 
 std::string Text(pugi::xml_node node, const char* attribute) {
     return node.attribute(attribute).value();
