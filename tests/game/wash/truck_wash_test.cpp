@@ -118,7 +118,7 @@ TEST(TruckWash, TheRollerCannotBeDraggedOffItsField) {
 TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
     StartGame("WashCar");
     RunSeconds(2.1f);
-    EXPECT_TRUE(At("Bay/Pointer").IsActive());
+    EXPECT_TRUE(At("Bay/Blower/Pointer").IsActive());
     EXPECT_TRUE(Shows("SweepHint"));
     Press(Spot::InWorld({8, -3}));
     RunFrames(2);
@@ -133,9 +133,9 @@ TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
     Jov::SceneLoader::SwitchToScene("WashCar");
     ASSERT_TRUE(RunUntil([] { return IsIn("WashCar"); }));
     RunSeconds(1);
-    EXPECT_FALSE(At("Bay/Pointer").IsActive());
+    EXPECT_FALSE(At("Bay/Blower/Pointer").IsActive());
     PlayToStage(WashController::kRoller);
-    EXPECT_TRUE(At("Bay/Pointer").IsActive());
+    EXPECT_TRUE(At("Bay/Blower/Pointer").IsActive());
 }
 
 TEST(TruckWash, AChildWhoRestsIsShownTheWayFromTheToolToWhatIsLeft) {
