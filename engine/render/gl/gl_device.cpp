@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kDeepestMipmap = 3;
 constexpr glm::ivec2 kPageSize{2048, 1024};
-// A larger picture would leave most of a shared page unused.
-constexpr int kLargestSharedArea = kPageSize.x * kPageSize.y / 8;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -101,7 +99,7 @@ void AccommodateSoftwareDriver() {
     // It allocates and frees on every texture switch; giving that memory back each time costs more
     // than the drawing.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // but a freed page does go back at once
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // and the next scene's pages reuse the last one's memory
 #endif
     // What an unloaded driver still holds would be reported as leaked.
     std::vector<std::string> libraries;
@@ -134,6 +132,12 @@ std::vector<std::uint8_t> SmoothedMarks(const Image& image) {
         marks.swap(blurred);
     }
     return marks;
+}
+
+// With its frame. A larger picture would leave most of the page unused.
+bool FitsASharedPage(const Image& picture) {
+    return picture.width + 2 <= kPageSize.x && picture.height + 2 <= kPageSize.y &&
+           picture.width * picture.height <= kPageSize.x * kPageSize.y / 8;
 }
 
 std::vector<Texel> PremultipliedRows(const Image& image, int first, int end) {
@@ -213,9 +217,6 @@ void GlDevice::Draw(DrawList list) {
 void GlDevice::DropPages() {
     cells_.clear();
     open_page_.reset();
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 void GlDevice::PointAtPages(DrawList& list) {
@@ -237,21 +238,21 @@ void GlDevice::PointAtPages(DrawList& list) {
 GlDevice::Cell GlDevice::Upload(const Texture& baked, int halvings) {
     Image picture = baked.DecodeBaked();
     for (int i = 0; i < halvings; ++i) picture = Halved(picture);
-    picture = Framed(picture);
+    // A page of its own has no neighbours to keep away.
+    const bool shares = FitsASharedPage(picture);
+    if (shares) picture = Framed(picture);
 
-    const auto [page, corner] = FindRoom({picture.width, picture.height});
+    const glm::ivec2 size(picture.width, picture.height);
+    const auto [page, corner] = shares ? FindRoom(size) : std::pair(NewPage(size), glm::ivec2(0));
     BindOrCreate(page->picture_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.width, picture.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, picture.texels.data());
-    const Vec2 first = corner + 1;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.texels.data());
+    const Vec2 first = shares ? corner + 1 : corner;
     return {page, {first / page->Size(), (first + baked.Size() / float(1 << halvings)) / page->Size()}};
 }
 
 // Only the newest page is tried: what is drawn together stays together, in one draw call.
 std::pair<TextureRef, glm::ivec2> GlDevice::FindRoom(glm::ivec2 size) {
-    if (size.x * size.y > kLargestSharedArea || size.x > kPageSize.x || size.y > kPageSize.y) {
-        return {NewPage(size), {0, 0}};
-    }
     auto corner = open_page_ ? open_page_->layout.Place(size) : std::nullopt;
     if (!corner) {
         open_page_ = {NewPage(kPageSize), PageLayout(kPageSize)};
