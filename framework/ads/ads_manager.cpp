@@ -21,7 +21,8 @@ constexpr int kPromoManagerIndex = 1;
 struct State {
     Handle<Manager> current;
     Handle<Manager> promo;
-    // The last is the current one. The others stay because their queued refresh may yet run.
+    Core::BaseBannerLifecycle* small_banner_lifecycle = nullptr;
+    // Those that were replaced stay too, because their queued refresh may yet run.
     std::vector<std::unique_ptr<Core::BaseBannerLifecycle>> lifecycles;
     SafeEvent<bool> adsEnabledEvent;
     SafeEvent<> bannerShownEvent;
@@ -360,10 +361,11 @@ void AdsManager::ResetLastInterstitialTime() {
 }
 
 Core::BaseBannerLifecycle* AdsManager::smallBannerLifecycle() {
-    return Ads().lifecycles.empty() ? nullptr : Ads().lifecycles.back().get();
+    return Ads().small_banner_lifecycle;
 }
 
 void AdsManager::AdoptLifecycle(std::unique_ptr<Core::BaseBannerLifecycle> lifecycle) {
+    Ads().small_banner_lifecycle = lifecycle.get();
     Ads().lifecycles.push_back(std::move(lifecycle));
 }
 

@@ -94,7 +94,7 @@ public:
 
     static bool Show(ADS::AdKind type, const std::string& /*network*/) { return Show(type); }
     static bool IsLegacyAdsEnabled() { return IsAdsEnabled(); }
-    static void HideSmallBanner(bool) { HideSmallBanner(); }
+    static void HideSmallBanner(bool /*not_used_arg*/) { HideSmallBanner(); }
     static void ShowSmallBanner(bool, ADS::BannerPosition ad_pos) { ShowSmallBanner(ad_pos); }
     static bool ShowInterstitial(bool, bool /*ignore_delay*/) { return ShowInterstitial(false); }
     static void ShowFullscreenBanner(bool, bool /*ignore_delay*/) { ShowInterstitial(); }

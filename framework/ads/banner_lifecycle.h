@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <typeinfo>
 
 #include "framework/ads/ad_types.h"
 #include "framework/core/ordered_views.h"
@@ -46,6 +47,7 @@ public:
     // Lifecycles of one class are equal.
     bool Equals(const IFadeCallbackReceiver& other) const override { return typeid(*this) == typeid(other); }
     bool Equals(const IOrderedView& other) const override { return typeid(*this) == typeid(other); }
+    std::size_t GetHashCode() const { return typeid(*this).hash_code(); }
 
     virtual void InternalShow() = 0;
     virtual void InternalHide() = 0;

@@ -99,8 +99,8 @@ void LastPageAd::Init() {
 
     const ApplicationInfo* own = ApplicationInfo::GetCurrent();
     if (!own) return WarnOfFailure("AppStore info of current Application not found");
-    if (own->AccountId().empty()) return WarnOfFailure("Acount ID for current Application not found");
-    AccountInfo(Device::Facts().platform, &OnMostImportantAppLoaded).LoadMostImportantApp(own->AccountId());
+    if (own->accountId().empty()) return WarnOfFailure("Acount ID for current Application not found");
+    AccountInfo(Device::Facts().platform, &OnMostImportantAppLoaded).LoadMostImportantApp(own->accountId());
 }
 
 bool LastPageAd::TryInitFromCache() {
@@ -143,7 +143,7 @@ void LastPageAd::OnApplicationInfoLoaded(const std::optional<ApplicationInfo>& i
 
     const PromoCardContent card{info->Name(), StorePages::ShortDescription(info->description),
                                 IsAndroid() ? AndroidDestination(*info) : iOSDestination(*info),
-                                info->ImageURL(), info->IconURL()};
+                                info->imageURL(), info->iconURL()};
     Utils::SetCurrentTimeToPref(updateTargetTimeStampPref);
     SetCard(card);
     WriteCache(card);

@@ -10,19 +10,19 @@ namespace {
 constexpr const char* kEnabledAdsKey = "typesadsavailable";
 
 struct State {
-    State() { enabled = Allowed(Stored()); }
+    State() { enabledAdsFlags = Allowed(Stored()); }
 
-    AdTypeFlags Allowed(AdTypeFlags wanted) const { return minimum | (supported & wanted); }
+    AdTypeFlags Allowed(AdTypeFlags wanted) const { return minimumAds | (supportedAds & wanted); }
     AdTypeFlags Stored() const {
         if (Preferences::Has(kEnabledAdsKey)) return AdTypeFlags{Preferences::GetInt(kEnabledAdsKey)};
-        return enabled == AdTypeFlags::None ? supported : enabled;
+        return enabledAdsFlags == AdTypeFlags::None ? supportedAds : enabledAdsFlags;
     }
 
-    AdTypeFlags supported = AdTypeFlags::Everything;
-    AdTypeFlags minimum = AdTypeFlags::None;
-    AdTypeFlags enabled = AdTypeFlags::None;
-    bool mute_sounds = false;
-    bool fullscreen_ad_visible = false;
+    AdTypeFlags supportedAds = AdTypeFlags::Everything;
+    AdTypeFlags minimumAds = AdTypeFlags::None;
+    AdTypeFlags enabledAdsFlags = AdTypeFlags::None;
+    bool muteSoundsField = false;
+    bool fullscreenAdVisibleField = false;
     SafeEvent<AdTypeFlags> enabledAdsChange;
     SafeEvent<bool> mutedSoundsChange;
     SafeEvent<bool> fullscreenAdVisibilityChanged;
@@ -37,11 +37,11 @@ State& Hub() {
 
 AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds) {
     State& hub = Hub();
-    hub.supported = supportedAds;
-    hub.minimum = minimumAds;
+    hub.supportedAds = supportedAds;
+    hub.minimumAds = minimumAds;
     const AdTypeFlags enabled = hub.Allowed(hub.Stored());
-    if (hub.enabled == AdTypeFlags::None) {
-        hub.enabled = enabled;
+    if (hub.enabledAdsFlags == AdTypeFlags::None) {
+        hub.enabledAdsFlags = enabled;
     } else {
         SetEnabledAds(enabled);
     }
@@ -49,23 +49,23 @@ AdTypeFlags InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds) {
 }
 
 AdTypeFlags supportedAds() {
-    return Hub().supported;
+    return Hub().supportedAds;
 }
 
 AdTypeFlags minimumAds() {
-    return Hub().minimum;
+    return Hub().minimumAds;
 }
 
 AdTypeFlags enabledAds() {
-    return Hub().enabled;
+    return Hub().enabledAdsFlags;
 }
 
 void SetEnabledAds(AdTypeFlags value) {
     value = Hub().Allowed(value);
-    if (value == Hub().enabled) return;
+    if (value == Hub().enabledAdsFlags) return;
     Preferences::SetInt(kEnabledAdsKey, static_cast<int>(value));
     NextFrameCall::SavePrefs();
-    Hub().enabled = value;
+    Hub().enabledAdsFlags = value;
     Hub().enabledAdsChange.Invoke(value);
 }
 
@@ -74,15 +74,15 @@ bool AllowAdditionalAd() {
 }
 
 void SetMuteSounds(bool mute) {
-    if (std::exchange(Hub().mute_sounds, mute) != mute) Hub().mutedSoundsChange.Invoke(mute);
+    if (std::exchange(Hub().muteSoundsField, mute) != mute) Hub().mutedSoundsChange.Invoke(mute);
 }
 
 bool isFullscreenAdVisible() {
-    return Hub().fullscreen_ad_visible;
+    return Hub().fullscreenAdVisibleField;
 }
 
 void SetFullscreenAdVisible(bool visible) {
-    Hub().fullscreen_ad_visible = visible;
+    Hub().fullscreenAdVisibleField = visible;
     Hub().fullscreenAdVisibilityChanged.Invoke(visible);
 }
 

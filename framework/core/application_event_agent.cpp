@@ -19,31 +19,25 @@ void ApplicationEventAgent::OnCreate() {
     Application::Quitting() += {this, [] { applicationQuit.Invoke(); }};
 }
 
-void ApplicationEventAgent::AddOnPause(Callback<bool> listener) {
-    CheckAgent();
-    applicationPause += std::move(listener);
+template <auto& list, class... Args>
+EventAccess<Args...> ApplicationEventAgent::AccessTo() {
+    const auto add = [](Callback<Args...> listener) {
+        CheckAgent();
+        list += std::move(listener);
+    };
+    return {add, [](const Callback<Args...>& listener) { list -= listener; }};
 }
 
-void ApplicationEventAgent::RemoveOnPause(const Callback<bool>& listener) {
-    applicationPause -= listener;
+EventAccess<bool> ApplicationEventAgent::OnPause() {
+    return AccessTo<applicationPause, bool>();
 }
 
-void ApplicationEventAgent::AddOnFocus(Callback<bool> listener) {
-    CheckAgent();
-    applicationFocus += std::move(listener);
+EventAccess<bool> ApplicationEventAgent::OnFocus() {
+    return AccessTo<applicationFocus, bool>();
 }
 
-void ApplicationEventAgent::RemoveOnFocus(const Callback<bool>& listener) {
-    applicationFocus -= listener;
-}
-
-void ApplicationEventAgent::AddOnQuit(Action listener) {
-    CheckAgent();
-    applicationQuit += std::move(listener);
-}
-
-void ApplicationEventAgent::RemoveOnQuit(const Action& listener) {
-    applicationQuit -= listener;
+EventAccess<> ApplicationEventAgent::OnQuit() {
+    return AccessTo<applicationQuit>();
 }
 
 }  // namespace Jov

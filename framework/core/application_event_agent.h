@@ -1,21 +1,22 @@
 #pragma once
 
 #include "framework/core/agent_object.h"
+#include "framework/core/event_access.h"
 
 namespace Jov {
 
 // The application's notifications as safe lists. Subscribing brings the agent to life.
 class ApplicationEventAgent final : public AgentObject<ApplicationEventAgent> {
 public:
-    static void AddOnPause(Callback<bool> listener);
-    static void RemoveOnPause(const Callback<bool>& listener);
-    static void AddOnFocus(Callback<bool> listener);
-    static void RemoveOnFocus(const Callback<bool>& listener);
+    static EventAccess<bool> OnPause();
+    static EventAccess<bool> OnFocus();
     // The preferences are saved after these have run.
-    static void AddOnQuit(Action listener);
-    static void RemoveOnQuit(const Action& listener);
+    static EventAccess<> OnQuit();
 
 private:
+    template <auto& list, class... Args>
+    static EventAccess<Args...> AccessTo();
+
     void OnCreate() override;
 };
 

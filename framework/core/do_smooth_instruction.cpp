@@ -12,60 +12,60 @@ constexpr float kArrivalDistance = 1e-5f;
 DoSmoothInstruction::DoSmoothInstruction(float current, float target, float duration,
                                          Callback<float> onChange)
     : DoSmoothInstruction(Vec3(current, 0, 0), Vec3(target, 0, 0), duration, nullptr) {
-    change_float_ = std::move(onChange);
+    changeFloat = std::move(onChange);
 }
 
 DoSmoothInstruction::DoSmoothInstruction(Vec3 current, Vec3 target, float duration, Callback<Vec3> onChange)
-    : start_value_(current), current_(target), target_(target), change_vector_(std::move(onChange)) {
+    : startValue(current), current(target), target(target), changeVector(std::move(onChange)) {
     if (duration <= 0) return;
-    current_ = current;
-    multiplier_ = Utils::CalcMultiplier(current, target, duration);
+    this->current = current;
+    multiplier = Utils::CalcMultiplier(current, target, duration);
 }
 
 DoSmoothInstruction& DoSmoothInstruction::OnComplete(Action complete) {
-    complete_.push_back(std::move(complete));
+    this->complete.push_back(std::move(complete));
     return *this;
 }
 
 DoSmoothInstruction& DoSmoothInstruction::SetUnscaleTime(bool unscale) {
-    unscaled_time_ = unscale;
+    unscaledTime = unscale;
     return *this;
 }
 
 DoSmoothInstruction& DoSmoothInstruction::SetLoop(int loopCount, bool likeYoyo) {
-    loop_count_ = loopCount > 0 ? loopCount - 1 : loopCount;
-    like_yoyo_ = likeYoyo;
+    this->loopCount = loopCount > 0 ? loopCount - 1 : loopCount;
+    this->likeYoyo = likeYoyo;
     return *this;
 }
 
 DoSmoothInstruction& DoSmoothInstruction::From() {
-    std::swap(current_, target_);
+    std::swap(current, target);
     return *this;
 }
 
 bool DoSmoothInstruction::MoveNext() {
-    const float seconds = unscaled_time_ ? Time::UnscaledDelta() : Time::Delta();
+    const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     // Without a speed a looping run would never arrive, so it takes no time.
-    current_ = multiplier_ == 0 ? target_ : MoveTowards(current_, target_, seconds * multiplier_);
-    change_float_(current_.x);
-    change_vector_(current_);
+    current = multiplier == 0 ? target : MoveTowards(current, target, seconds * multiplier);
+    changeFloat(current.x);
+    changeVector(current);
 
-    if (glm::distance(current_, target_) >= kArrivalDistance) return true;
-    if (loop_count_ != 0) {
+    if (glm::distance(current, target) >= kArrivalDistance) return true;
+    if (loopCount != 0) {
         BeginNextRun();
         return true;
     }
-    for (const Action& complete : complete_) complete();
+    for (const Action& callback : complete) callback();
     return false;
 }
 
 void DoSmoothInstruction::BeginNextRun() {
-    if (like_yoyo_) {
-        target_ = std::exchange(start_value_, current_);
+    if (likeYoyo) {
+        target = std::exchange(startValue, current);
     } else {
-        current_ = start_value_;
+        current = startValue;
     }
-    if (loop_count_ > 0) --loop_count_;
+    if (loopCount > 0) --loopCount;
 }
 
 Routine DoSmoothInstruction::Play(DoSmoothInstruction instruction) {

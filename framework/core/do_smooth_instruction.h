@@ -27,14 +27,14 @@ private:
     void BeginNextRun();
 
     // A single number is the x of these.
-    Vec3 start_value_, current_, target_;
-    float multiplier_ = 0;
-    bool unscaled_time_ = false;
-    int loop_count_ = 0;  // after the current run
-    bool like_yoyo_ = false;
-    std::vector<Action> complete_;
-    Callback<float> change_float_;
-    Callback<Vec3> change_vector_;
+    Vec3 startValue, current, target;
+    float multiplier = 0;
+    bool unscaledTime = false;
+    int loopCount = 0;  // after the current run
+    bool likeYoyo = false;
+    std::vector<Action> complete;
+    Callback<float> changeFloat;
+    Callback<Vec3> changeVector;
 };
 
 }  // namespace Jov

@@ -8,33 +8,29 @@ namespace Jov {
 namespace {
 
 SafeEvent<const KeyCode&> on_key_pressed;
-
-std::vector<KeyCode>& KeysToCheck() {
-    static std::vector<KeyCode> keys{kEscapeKey};
-    return keys;
-}
+std::vector<KeyCode> keys_to_check{kEscapeKey};
 
 }  // namespace
 
-void KeyListener::AddOnKeyPressed(Listener listener) {
+void KeyListener::Subscribe(Listener listener) {
     on_key_pressed += std::move(listener);
     CheckAgent().SetEnabled(true);
 }
 
-void KeyListener::RemoveOnKeyPressed(const Listener& listener) {
+void KeyListener::Unsubscribe(const Listener& listener) {
     on_key_pressed -= listener;
     if (agent && !on_key_pressed) agent->SetEnabled(false);
 }
 
 void KeyListener::AddKey(const KeyCode& key, Listener on_pressed) {
-    if (std::ranges::count(KeysToCheck(), key) == 0) KeysToCheck().push_back(key);
+    if (std::ranges::count(keys_to_check, key) == 0) keys_to_check.push_back(key);
     if (agent && on_key_pressed) agent->SetEnabled(true);
-    if (on_pressed) AddOnKeyPressed(std::move(on_pressed));
+    if (on_pressed) Subscribe(std::move(on_pressed));
 }
 
 void KeyListener::RemoveKey(const KeyCode& key) {
-    std::erase(KeysToCheck(), key);
-    if (agent && KeysToCheck().empty()) agent->SetEnabled(false);
+    std::erase(keys_to_check, key);
+    if (agent && keys_to_check.empty()) agent->SetEnabled(false);
 }
 
 void KeyListener::OnCreate() {
@@ -43,7 +39,7 @@ void KeyListener::OnCreate() {
 
 void KeyListener::OnUpdate() {
     if (SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
-    for (const KeyCode& key : std::vector(KeysToCheck())) {
+    for (const KeyCode& key : std::vector(keys_to_check)) {
         if (Input::KeyPressed(key)) on_key_pressed.Invoke(key);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/agent_object.h"
+#include "framework/core/event_access.h"
 
 namespace Jov {
 
@@ -14,12 +15,14 @@ class KeyListener final : public AgentObject<KeyListener> {
 public:
     using Listener = Callback<const KeyCode&>;
 
-    static void AddOnKeyPressed(Listener listener);
-    static void RemoveOnKeyPressed(const Listener& listener);
+    static EventAccess<const KeyCode&> OnKeyPressed() { return {&Subscribe, &Unsubscribe}; }
     static void AddKey(const KeyCode& key, Listener on_pressed = {});
     static void RemoveKey(const KeyCode& key);
 
 private:
+    static void Subscribe(Listener listener);
+    static void Unsubscribe(const Listener& listener);
+
     void OnCreate() override;
     void OnUpdate() override;
 };

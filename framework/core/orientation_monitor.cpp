@@ -10,13 +10,13 @@ SafeEvent<> changed;
 
 }  // namespace
 
-void OrientationMonitor::AddOnOrientationChanged(Action listener) {
+void OrientationMonitor::Subscribe(Action listener) {
     if (!Device::Facts().may_turn_to_landscape || !Device::Facts().may_turn_to_portrait) return;
     CheckAgent().SetEnabled(true);
     changed += std::move(listener);
 }
 
-void OrientationMonitor::RemoveOnOrientationChanged(const Action& listener) {
+void OrientationMonitor::Unsubscribe(const Action& listener) {
     changed -= listener;
     if (agent && !changed) agent->SetEnabled(false);
 }

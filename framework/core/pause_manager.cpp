@@ -16,8 +16,9 @@ RoutineHandle time_keeper;
 
 // Physics steps come only while time runs, so this wakes just when someone has set it going.
 Routine UpdateTimeScale() {
+    const Wait fixedDelay = Wait::PhysicsStep();
     while (true) {
-        co_await Wait::PhysicsStep();
+        co_await fixedDelay;
         Time::SetScale(0);
     }
 }
@@ -55,7 +56,7 @@ SafeEvent<bool>& OnPause() {
 
 void StaticAwake() {
     AwakeStatic::Done();
-    ApplicationEventAgent::AddOnPause(&FollowApplication);
+    ApplicationEventAgent::OnPause() += &FollowApplication;
 }
 
 }  // namespace Jov::PauseManager

@@ -16,23 +16,25 @@ public:
     using Listener = Callback<Args...>;
 
     void operator+=(Listener listener) {
-        std::erase_if(slots_, [](const auto& slot) { return !*slot; });
-        if (listener && !Find(listener)) slots_.push_back(std::make_shared<Listener>(std::move(listener)));
+        std::erase_if(invocationList, [](const auto& slot) { return !*slot; });
+        if (listener && !Find(listener))
+            invocationList.push_back(std::make_shared<Listener>(std::move(listener)));
     }
     void operator-=(const Listener& listener) {
         if (Listener* slot = Find(listener)) *slot = nullptr;
     }
     void Clear() {
-        for (const auto& slot : std::exchange(slots_, {})) *slot = nullptr;
+        for (const auto& slot : std::exchange(invocationList, {})) *slot = nullptr;
     }
     int Count() const {
-        return static_cast<int>(std::ranges::count_if(slots_, [](const auto& slot) { return bool(*slot); }));
+        return static_cast<int>(
+            std::ranges::count_if(invocationList, [](const auto& slot) { return bool(*slot); }));
     }
     explicit operator bool() const { return Count() > 0; }
 
-    void Invoke(Args... args) { Raise(slots_, args...); }
+    void Invoke(Args... args) { Raise(invocationList, args...); }
     // Listeners that join meanwhile stay for the next raise.
-    void InvokeAndClear(Args... args) { Raise(std::exchange(slots_, {}), args...); }
+    void InvokeAndClear(Args... args) { Raise(std::exchange(invocationList, {}), args...); }
 
 private:
     using Slots = std::vector<std::shared_ptr<Listener>>;
@@ -43,11 +45,12 @@ private:
         }
     }
     Listener* Find(const Listener& listener) const {
-        const auto found = std::ranges::find_if(slots_, [&](const auto& slot) { return *slot == listener; });
-        return found == slots_.end() ? nullptr : found->get();
+        const auto found =
+            std::ranges::find_if(invocationList, [&](const auto& slot) { return *slot == listener; });
+        return found == invocationList.end() ? nullptr : found->get();
     }
 
-    Slots slots_;
+    Slots invocationList;
 };
 
 // The plain kind of list: a listener may join twice, and an exception ends the raise and reaches the

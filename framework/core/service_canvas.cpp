@@ -6,16 +6,20 @@ namespace {
 
 constexpr int kServiceCanvasOrder = 32766;
 
+Handle<UiRect> canvas_container;
+
+void CheckCanvas() {
+    if (canvas_container) return;
+    Canvas& canvas = CanvasConstructor::CreateCanvas("ServiceCanvas");
+    canvas.order = kServiceCanvasOrder;
+    canvas.Owner().SetParent(&ServiceContainer::Container(), Object::Keep::LocalPlacement);
+    canvas_container = &UiRect::Of(canvas.Owner());
+}
+
 }  // namespace
 
 UiRect& ServiceContainer::CanvasContainer() {
-    static Handle<UiRect> canvas_container;
-    if (!canvas_container) {
-        Canvas& canvas = CanvasConstructor::CreateCanvas("ServiceCanvas");
-        canvas.order = kServiceCanvasOrder;
-        canvas.Owner().SetParent(&Container(), Object::Keep::LocalPlacement);
-        canvas_container = &UiRect::Of(canvas.Owner());
-    }
+    CheckCanvas();
     return *canvas_container;
 }
 

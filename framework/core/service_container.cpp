@@ -1,15 +1,22 @@
 #include "framework/core/service_container.h"
 
 namespace Jov::ServiceContainer {
+namespace {
+
+Handle<Object> container;
+
+void CheckContainer() {
+    if (container) return;
+    container = &Object::Create("ServiceContainer");
+    container->KeepAcrossScenes();
+    // Only a landmark: the engine delivers pointer events without any component.
+    Object::Create("EventSystem", container.Get());
+}
+
+}  // namespace
 
 Object& Container() {
-    static Handle<Object> container;
-    if (!container) {
-        container = &Object::Create("ServiceContainer");
-        container->KeepAcrossScenes();
-        // Only a landmark: the engine delivers pointer events without any component.
-        Object::Create("EventSystem", container.Get());
-    }
+    CheckContainer();
     return *container;
 }
 

@@ -150,9 +150,13 @@ void ServiceFade::Arrive(float alpha, const Action& callback) {
 void ServiceFade::FinishJob() {
     while (const auto interrupted = std::exchange(fadeJob, nullptr)) {
         Log::Warning("ServieFade ► The current dimming operation is interrupted to start a new one.");
-        interrupted->job.Stop();
-        Utils::Try("Service Fade Callback", interrupted->callback);
+        interrupted->Finish();
     }
+}
+
+void ServiceFade::FadeJob::Finish() {
+    job.Stop();
+    Utils::Try("Service Fade Callback", callback);
 }
 
 void ServiceFade::SetWidgetsActive(bool active) {

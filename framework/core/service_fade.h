@@ -49,6 +49,8 @@ public:
 private:
     using ReceiverList = std::vector<InterfaceRef<IFadeCallbackReceiver>>;
     struct FadeJob {
+        void Finish();  // before its time
+
         Action callback;
         RoutineHandle job;
     };

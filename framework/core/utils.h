@@ -82,8 +82,9 @@ std::string UnencodeHtml(std::string str);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+// The arguments are for an editor, which would save the new asset.
 template <class T>
-T CreateSettingsAsset() {
+T CreateSettingsAsset(std::string_view /*path*/ = {}, bool /*askCreateAsset*/ = false) {
     return T{};
 }
 

@@ -6,11 +6,11 @@ namespace Jov::Localization {
 
 void TranslatedText::OnEnable() {
     Refresh();
-    LocalizationManager::AddOnLanguageLoaded({this, &TranslatedText::Refresh});
+    LocalizationManager::OnLanguageLoaded() += {this, &TranslatedText::Refresh};
 }
 
 void TranslatedText::OnDisable() {
-    LocalizationManager::RemoveOnLanguageLoaded({this, &TranslatedText::Refresh});
+    LocalizationManager::OnLanguageLoaded() -= {this, &TranslatedText::Refresh};
 }
 
 void TranslatedText::Refresh() {

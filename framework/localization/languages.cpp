@@ -24,12 +24,8 @@ int IndexIn(const std::vector<Language>& languages, Language lang) {
 
 }  // namespace
 
-void AddOnLangChange(const Callback<Language>& listener) {
-    LocalizationManager::AddOnLanguageLoaded(listener);
-}
-
-void RemoveOnLangChange(const Callback<Language>& listener) {
-    LocalizationManager::RemoveOnLanguageLoaded(listener);
+SafeEvent<Language>& OnLangChange() {
+    return LocalizationManager::OnLanguageLoaded();
 }
 
 const std::vector<Language>& available_languages() {

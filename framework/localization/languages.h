@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/callback.h"
+#include "framework/core/safe_event.h"
 #include "framework/localization/language.h"
 
 // Which language the game speaks.
@@ -12,8 +12,7 @@ namespace Languages {
 inline constexpr const char* settings_lang_pref = "CurrentLanguage";
 
 // The same listeners as LocalizationManager's OnLanguageLoaded.
-void AddOnLangChange(const engine::Callback<Language>& listener);
-void RemoveOnLangChange(const engine::Callback<Language>& listener);
+Jov::SafeEvent<Language>& OnLangChange();
 
 const std::vector<Language>& available_languages();
 bool IsAvailable(Language lang);

@@ -71,12 +71,8 @@ void SetLanguage(Language lang) {
     storage()->InitLanguage(lang);
 }
 
-void AddOnLanguageLoaded(const Callback<Language>& listener) {
-    LocalizationStorage::OnLanguageLoaded() += listener;
-}
-
-void RemoveOnLanguageLoaded(const Callback<Language>& listener) {
-    LocalizationStorage::OnLanguageLoaded() -= listener;
+SafeEvent<Language>& OnLanguageLoaded() {
+    return LocalizationStorage::OnLanguageLoaded();
 }
 
 std::string GetString(const std::string& key, const std::string& defValue) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/sound_clip.h"
-#include "framework/framework.h"
+#include "framework/core/safe_event.h"
 #include "framework/localization/language.h"
 #include "framework/localization/text_format.h"
 
@@ -35,8 +35,7 @@ Languages::Language loaded_text_lang();
 Languages::Language GetLanguage();
 void SetLanguage(Languages::Language lang);
 // Raised when a language's clips are ready. A table that is downloaded arrives later, unannounced.
-void AddOnLanguageLoaded(const Callback<Languages::Language>& listener);
-void RemoveOnLanguageLoaded(const Callback<Languages::Language>& listener);
+SafeEvent<Languages::Language>& OnLanguageLoaded();
 
 // A missing key is an error only if the default is empty.
 std::string GetString(const std::string& key, const std::string& defValue = "####");

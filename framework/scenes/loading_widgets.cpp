@@ -1,7 +1,6 @@
 #include "framework/scenes/loading_widgets.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "framework/scenes/scene_loader_base.h"
 
 namespace Jov::SceneManagement {
@@ -31,15 +30,15 @@ void LoadingWidget::OnDisable() {
 }
 
 void LoadingIndicator::Show(float progress) {
-    Owner().Require<UiImage>().fill.amount = progress;
+    indicator->fill.amount = progress;
 }
 
 void LoadingPercent::Show(float progress) {
-    Owner().Require<UiText>().text = fmt::format("{:.1f}%", progress * 100);
+    percent_field->text = fmt::format("{:.1f}%", progress * 100);
 }
 
 void LoadingPercent::Reset() {
-    Owner().Require<UiText>().text.clear();
+    percent_field->text.clear();
 }
 
 void LoadingProgressRect::Show(float progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "framework/framework.h"
 
 // What the fade screen shows of the scene loader's progress. Each drives a component of its own object.
@@ -17,13 +18,19 @@ private:
 
 // Fills an image.
 class LoadingIndicator final : public LoadingWidget {
+    void OnCreate() override { indicator = &Owner().Require<UiImage>(); }
     void Show(float progress) override;
+
+    Handle<UiImage> indicator;
 };
 
 // Writes "45.6%".
 class LoadingPercent final : public LoadingWidget {
+    void OnCreate() override { percent_field = &Owner().Require<UiText>(); }
     void Show(float progress) override;
     void Reset() override;
+
+    Handle<UiText> percent_field;
 };
 
 // Moves the rectangle's right anchor.

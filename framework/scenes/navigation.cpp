@@ -38,7 +38,7 @@ void SwitchBackToScene::OnEnable() {
 }
 
 void SwitchBackToScene::OnDisable() {
-    KeyListener::RemoveOnKeyPressed({this, &SwitchBackToScene::OnKey});
+    KeyListener::OnKeyPressed() -= {this, &SwitchBackToScene::OnKey};
 }
 
 void SwitchBackToScene::OnKey(const KeyCode& key) {

@@ -48,15 +48,17 @@ std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool fo
 }
 
 std::string PathInfo::Path(Language lang) const {
-    return Path(lang, GetPlatformFolderName(), JovSettings::settings().global_assets_version_folder());
+    return Path(lang, GetPlatformFolderName(), JovSettings::settings().global_assets_version_folder(), false);
 }
 
-std::string PathInfo::Path(Language lang, const std::string& platform, const std::string& version) const {
-    return Path(lang, streaming_assets_folder, platform, version, true);
+std::string PathInfo::Path(Language lang, const std::string& platform, const std::string& version,
+                           bool allow_editor_redirect) const {
+    return Path(lang, streaming_assets_folder, platform, version, allow_editor_redirect, true);
 }
 
 std::string PathInfo::Path(Language lang, const std::string& local_root, const std::string& platform,
-                           const std::string& version, bool allow_local_lang) const {
+                           const std::string& version, bool /*allow_editor_redirect*/,
+                           bool allow_local_lang) const {
     const std::string root = GetRoot(lang, allow_local_lang);
     const std::string folder = root.empty() ? AsFolder(local_root) + AsFolder(platform)
                                             : root + AsFolder(platform) + AsFolder(version);
@@ -64,7 +66,7 @@ std::string PathInfo::Path(Language lang, const std::string& local_root, const s
 }
 
 std::string PathInfo::ToString() const {
-    return Path(Language::None, "", "", "", true);
+    return Path(Language::None, "", "", "", false, true);
 }
 
 bool PathInfo::IsHttps(Language lang, bool allow_local_lang) const {

@@ -44,10 +44,12 @@ struct PathInfo {
     std::string PathResource(Language lang, bool allow_local_lang, bool force_local) const;
 
     std::string Path(Language lang) const;
-    std::string Path(Language lang, const std::string& platform, const std::string& version) const;
+    // `allow_editor_redirect` has no effect.
+    std::string Path(Language lang, const std::string& platform, const std::string& version,
+                     bool allow_editor_redirect) const;
     // `local_root` stands in for a missing root, and then the version is left out.
     std::string Path(Language lang, const std::string& local_root, const std::string& platform,
-                     const std::string& version, bool allow_local_lang) const;
+                     const std::string& version, bool allow_editor_redirect, bool allow_local_lang) const;
     std::string ToString() const;
 
     bool IsHttps(Language lang, bool allow_local_lang) const;

@@ -45,9 +45,9 @@ void SafeAreaContainer::Refresh(UiRect& rect, bool IgnoreX, bool IgnoreY) {
     if (Screen::Width() <= 0 || Screen::Height() <= 0) {
         return NextFrameCall::Add({&rect, [=, &rect] { Refresh(rect, IgnoreX, IgnoreY); }});
     }
-    const Rect safe = Device::Facts().safe_area;
-    rect.SetAnchors({IgnoreX ? 0 : safe.min.x, IgnoreY ? 0 : safe.min.y},
-                    {IgnoreX ? 1 : safe.max.x, IgnoreY ? 1 : safe.max.y});
+    const Rect safeArea = Device::Facts().safe_area;
+    rect.SetAnchors({IgnoreX ? 0 : safeArea.min.x, IgnoreY ? 0 : safeArea.min.y},
+                    {IgnoreX ? 1 : safeArea.max.x, IgnoreY ? 1 : safeArea.max.y});
 }
 
 Vec3 SafeAreaAlignment::CalculatePosition(Vec3 current, const Camera& camera, hAlignment horizontal,

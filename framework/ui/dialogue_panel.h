@@ -53,6 +53,8 @@ private:
 // A full-screen blocker that tells anyone interested when it is up and when it is clicked.
 class CanvasBlocker : public Component, public PointerListener {
 public:
+    using ActionCallback = Action;  // what listens to OnClick
+
     static Event<bool>& OnCanvasLocked();
     static Event<>& OnClick();
 

@@ -89,11 +89,11 @@ void LangButton::OnCreate() {
 
 void LangButton::OnEnable() {
     Refresh(LocalizationManager::GetLanguage());
-    LocalizationManager::AddOnLanguageLoaded({this, &LangButton::Refresh});
+    LocalizationManager::OnLanguageLoaded() += {this, &LangButton::Refresh};
 }
 
 void LangButton::OnDisable() {
-    LocalizationManager::RemoveOnLanguageLoaded({this, &LangButton::Refresh});
+    LocalizationManager::OnLanguageLoaded() -= {this, &LangButton::Refresh};
 }
 
 void LangButton::IndexFlags() {

@@ -48,7 +48,7 @@ void PausePanel::OnDisable() {
     DialoguePanel::OnDisable();
     PauseManager::OnPause() -= {this, &PausePanel::OnPause};
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
-    if (show_on_esc) KeyListener::RemoveOnKeyPressed({this, &PausePanel::OnKey});
+    if (show_on_esc) KeyListener::OnKeyPressed() -= {this, &PausePanel::OnKey};
 }
 
 void PausePanel::OnBlockerClick() {
@@ -95,7 +95,7 @@ void QuitMenu::OnEnable() {
 }
 
 void QuitMenu::OnDisable() {
-    KeyListener::RemoveOnKeyPressed({this, &QuitMenu::OnKey});
+    KeyListener::OnKeyPressed() -= {this, &QuitMenu::OnKey};
 }
 
 void QuitMenu::OnKey(const KeyCode& key) {

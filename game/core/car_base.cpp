@@ -90,8 +90,8 @@ void CarBase::AssignRandomCar() {
     carAnimation->SetSkin(fmt::format("Car{}{}", model, NameOf(paint)));
 }
 
-void CarBase::SetAttachment(const std::string& slot, const std::string& attachment) {
-    carAnimation->SetAttachment(slot, attachment);
+void CarBase::SetAttachment(const std::string& str_1, const std::string& str_2) {
+    carAnimation->SetAttachment(str_1, str_2);
 }
 
 void CarBase::SetAnimation(const std::string& animationName, bool loop) {

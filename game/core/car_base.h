@@ -46,7 +46,8 @@ public:
     virtual void MakeOrder();  // on parking
     virtual void AssignRandomCar();
 
-    void SetAttachment(const std::string& slot, const std::string& attachment);
+    // Shows the attachment `str_2` in the slot `str_1`.
+    void SetAttachment(const std::string& str_1, const std::string& str_2);
     void SetAnimation(const std::string& animationName, bool loop);
     void ResetAnimation();
     void wheelSpeed(float value);

@@ -23,6 +23,11 @@ const std::map<Scenes, std::string> kDoorLines{
     {Scenes::Painting, "n-55"}, {Scenes::Workshop, "n-51"},    {Scenes::RepairCar, "n-55"},
 };
 
+// The call is dropped, not made early.
+void KillTween(Tween& call) {
+    call.Kill();
+}
+
 }  // namespace
 
 void HangarManager_2::Describe(Schema& schema) {
@@ -63,7 +68,7 @@ void HangarManager_2::OpenHangar() {
     const auto announce = [this, open_tasks, done, rating_due] {
         HighlightNextDoor(open_tasks, done, !rating_due);
     };
-    announcement_.Kill();
+    KillTween(announcement_);
     announcement_ = Tween::After(kAnnouncementDelay, {this, announce}).Unscaled();
 
     if (rating_due) {
@@ -98,14 +103,14 @@ void HangarManager_2::SayDoorLine() {
 }
 
 void HangarManager_2::Hush() {
-    dialog_1.Kill();
-    dialog_2.Kill();
+    KillTween(dialog_1);
+    KillTween(dialog_2);
     AudioController::Release(/*leave_music=*/true);
 }
 
 void HangarManager_2::HangarButtonPress(HangarInfo& hangar) {
     if (!hangar.ActiveQuest()) return;
-    announcement_.Kill();
+    KillTween(announcement_);
     Hush();
     AudioController::PlaySound("Button - Click");
     Jov::SceneLoader::SwitchToScene(hangar.HangarName());

@@ -27,21 +27,42 @@ constexpr float kRateDelay = 1;  // long enough to see the stars light up
 
 enum class DialogState { Hided, ShowOnScene, ShowPrefab };
 
-void OnStarClicked(bool positive, float x);
+void OnStarClicked(bool _positive, float x);
 void OnRateClicked();
 void OnClosed();
 
+void Subscribe() {
+    RateButtonScript::OnRateClicked() += &OnRateClicked;
+    CloseButton::OnClose() += &OnClosed;
+    StarScript::OnStarClicked() += &OnStarClicked;
+}
+
+// The module lasts for the run, so nothing needs this yet.
+[[maybe_unused]] void Unsubscribe() {
+    RateButtonScript::OnRateClicked() -= &OnRateClicked;
+    CloseButton::OnClose() -= &OnClosed;
+    StarScript::OnStarClicked() -= &OnStarClicked;
+}
+
+// The audio controller starts by itself.
+[[maybe_unused]] void InitializeAudio() {}
+
 struct State {
     State() {
-        RateButtonScript::OnRateClicked() += &OnRateClicked;
-        CloseButton::OnClose() += &OnClosed;
-        StarScript::OnStarClicked() += &OnStarClicked;
+        GetVariables();
+        Subscribe();
     }
 
-    RateMeResources resources = RateMeResources::Load();
-    int closed_val = Preferences::GetInt(closed_var);
-    int negative_val = Preferences::GetInt(negative_var);
-    int positive_val = Preferences::GetInt(positive_var);
+    void GetVariables() {
+        closed_val = Preferences::GetInt(closed_var);
+        negative_val = Preferences::GetInt(negative_var);
+        positive_val = Preferences::GetInt(positive_var);
+    }
+
+    RateMeResources resources = RateMeResources::LoadResources();
+    int closed_val = 0;
+    int negative_val = 0;
+    int positive_val = 0;
     float time_interval = 60;
     double last_time = 0;  // an unforced show must come after this game time
     DialogState is_shown = DialogState::Hided;
@@ -89,11 +110,16 @@ void ActivatePanel(bool show) {
     if (Module().rate_me_panel) Module().rate_me_panel->SetActive(show);
 }
 
-void OnStarClicked(bool positive, float) {
-    Module().positive = positive;
-    if (!positive) return;
+Routine DelayedRateClicked() {
+    co_await Wait::Seconds(kRateDelay);
+    OnRateClicked();
+}
+
+void OnStarClicked(bool _positive, float) {
+    Module().positive = _positive;
+    if (!_positive) return;
     Module().d_rate.Stop();
-    Module().d_rate = CoroutineHandler::Start(Wait::Seconds(kRateDelay), &OnRateClicked);
+    Module().d_rate = CoroutineHandler::Start(DelayedRateClicked());
 }
 
 void EndDialog() {

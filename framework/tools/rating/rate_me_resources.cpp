@@ -31,7 +31,7 @@ std::string LocalisedData::ToString() const {
     return "[audio = " + (audio ? audio->Name() : "null") + "], [txt = " + txt + "]";
 }
 
-RateMeResources RateMeResources::Load() {
+RateMeResources RateMeResources::LoadResources() {
     RateMeResources resources;
     resources.LoadTexts(Assets::Read(fmt::format("text/{}RateMeText.txt", kFolder)).value_or(""));
     resources.LoadSounds(SoundClip::FindAll(kFolder));

@@ -22,7 +22,7 @@ public:
     static constexpr char kFolder[] = "RateMeModuleRes/";
     static constexpr char clip_prefix[] = "rateme";
 
-    static RateMeResources Load();
+    static RateMeResources LoadResources();
 
     // Lines of "Language:text"; any other line is passed over.
     void LoadTexts(std::string_view table);

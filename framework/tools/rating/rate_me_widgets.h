@@ -61,7 +61,7 @@ class RateButtonScript : public engine::Component, public engine::PointerListene
 public:
     static engine::Event<>& OnRateClicked();
 
-    void OnStarClicked(bool positive, float x);
+    void OnStarClicked(bool _positive, float x);
     void OnPointerClick(const engine::PointerEvent& event) override;
     void Describe(engine::Schema& schema) override;
 

@@ -22,11 +22,11 @@ struct ApplicationInfo {
 
     const std::string& Name() const { return trackName; }
     void SetName(std::string name) { trackName = std::move(name); }
-    std::string ImageURL() const { return ipadScreenshotUrls.empty() ? "" : ipadScreenshotUrls.front(); }
+    std::string imageURL() const { return ipadScreenshotUrls.empty() ? "" : ipadScreenshotUrls.front(); }
     void SetImageURL(std::string url) { ipadScreenshotUrls = {std::move(url)}; }
-    const std::string& IconURL() const { return artworkUrl100; }
+    const std::string& iconURL() const { return artworkUrl100; }
     void SetIconURL(std::string url) { artworkUrl100 = std::move(url); }
-    const std::string& AccountId() const { return artistId; }
+    const std::string& accountId() const { return artistId; }
     void SetAccountId(std::string id) { artistId = std::move(id); }
 
     std::string artworkUrl100;

@@ -67,14 +67,14 @@ Web::Request ApplicationInfoLoader::LoadAppInfo(const std::string& url) {
     const auto finish = [self = shared_from_this()](const Web::Response& response) {
         self->Finish(response);
     };
-    operation_ = RequestStorePage(url, {kNoOwner, finish});
-    return operation_;
+    operation = RequestStorePage(url, {kNoOwner, finish});
+    return operation;
 }
 
 void ApplicationInfoLoader::Finish(const Web::Response& response) {
-    on_loaded_.CallGuarded(Read(response));
-    on_loaded_ = nullptr;
-    operation_ = {};
+    onLoaded.CallGuarded(Read(response));
+    onLoaded = nullptr;
+    operation = {};
 }
 
 ApplicationInfoLoader::Result ApplicationInfoLoader::Read(const Web::Response& response) {
@@ -86,7 +86,7 @@ ApplicationInfoLoader::Result ApplicationInfoLoader::Read(const Web::Response& r
         Log::Error("Application info loaded empty data");
         return std::nullopt;
     }
-    info = platform_ == Platform::Android ? ParseAndroidPage(response.body) : ParseiOSPage(response.body);
+    info = platform == Platform::Android ? ParseAndroidPage(response.body) : ParseiOSPage(response.body);
     return info;
 }
 
@@ -114,9 +114,9 @@ ApplicationInfoLoader::Result ApplicationInfoLoader::ParseiOSPage(std::string_vi
 
 Web::Request AccountInfo::LoadMostImportantApp(const std::string& accountID) const {
     const StoreAddresses& stores = StoreAddresses::Configured();
-    const std::string url = platform_ == Platform::Android ? stores.Android("/" + accountID + "&hl=en")
-                                                           : stores.iOS("/us/developer/id" + accountID);
-    const auto finish = [*this](const Web::Response& response) { result_(Read(response)); };
+    const std::string url = platform == Platform::Android ? stores.Android("/" + accountID + "&hl=en")
+                                                          : stores.iOS("/us/developer/id" + accountID);
+    const auto finish = [*this](const Web::Response& response) { result(Read(response)); };
     return RequestStorePage(url, {kNoOwner, finish});
 }
 
@@ -125,7 +125,7 @@ std::string AccountInfo::Read(const Web::Response& response) const {
         Log::Warning("Load Account page error:" + response.error);
         return {};
     }
-    if (platform_ == Platform::Android) return StorePages::FirstAndroidApp(response.body);
+    if (platform == Platform::Android) return StorePages::FirstAndroidApp(response.body);
     return StorePages::FirstiOSApp(response.body, StoreAddresses::Configured().iOS("/us/app/"));
 }
 

@@ -16,7 +16,7 @@ public:
     using Result = std::optional<ApplicationInfo>;  // none on failure
 
     ApplicationInfoLoader(Platform store, Callback<const Result&> on_loaded)
-        : platform_(store), on_loaded_(std::move(on_loaded)) {}
+        : platform(store), onLoaded(std::move(on_loaded)) {}
 
     static std::string GetAndroidAppInfoURL(const std::string& appId, DeviceLanguage language);
     static std::string GetiOSAppInfoURLByStoreId(const std::string& storeId, DeviceLanguage language);
@@ -24,7 +24,7 @@ public:
     static std::string GetLanguageISO2(DeviceLanguage language, Platform platform);
 
     Web::Request LoadAppInfo(const std::string& url);
-    const Web::Request& Operation() const { return operation_; }
+    const Web::Request& Operation() const { return operation; }
 
     Result ParseAndroidPage(std::string_view bytes);
     static Result ParseiOSPage(std::string_view bytes);
@@ -35,9 +35,9 @@ private:
     void Finish(const Web::Response& response);
     Result Read(const Web::Response& response);
 
-    Platform platform_;
-    Callback<const Result&> on_loaded_;
-    Web::Request operation_;
+    Platform platform;
+    Callback<const Result&> onLoaded;
+    Web::Request operation;
 };
 
 // Finds the first app on a developer page. It need not outlive its request.
@@ -45,15 +45,15 @@ class AccountInfo {
 public:
     // `result` gets the app's id, or an empty text.
     AccountInfo(Platform store, Callback<const std::string&> result)
-        : platform_(store), result_(std::move(result)) {}
+        : platform(store), result(std::move(result)) {}
 
     Web::Request LoadMostImportantApp(const std::string& accountID) const;
 
 private:
     std::string Read(const Web::Response& response) const;
 
-    Platform platform_;
-    Callback<const std::string&> result_;
+    Platform platform;
+    Callback<const std::string&> result;
 };
 
 }  // namespace Jov::AppStore

@@ -23,15 +23,17 @@ void SnapScrollRect::Describe(Schema& schema) {
 }
 
 void SnapScrollRect::OnCreate() {
+    scroll = &Owner().Require<ScrollView>();
     isCanScroll = true;
-    InitPoints(Scroll().content->Owner().ChildCount());
+    InitPoints(scroll->content->Owner().ChildCount());
 }
 
 void SnapScrollRect::InitPoints(int _screens) {
     if (_screens < 1) throw std::out_of_range("The pager " + Owner().Path() + " has no page");
-    const float stepSize = _screens > 1 ? 1.0f / (_screens - 1) : 0;
+    screens = _screens;
+    const float stepSize = screens > 1 ? 1.0f / (screens - 1) : 0;
     points.clear();
-    for (int page = 0; page < _screens; ++page) points.push_back(page * stepSize);
+    for (int page = 0; page < screens; ++page) points.push_back(page * stepSize);
 }
 
 void SnapScrollRect::NextPage() {
@@ -50,7 +52,7 @@ void SnapScrollRect::SetPage(int pageIndex) {
 }
 
 void SnapScrollRect::OnEndDrag(const PointerEvent&) {
-    const float velocity = Scroll().velocity.x;
+    const float velocity = scroll->velocity.x;
     if (std::abs(velocity) > kFlingSpeed) {
         ChangePage(velocity > 0 ? -1 : 1);
     } else {
@@ -67,7 +69,7 @@ void SnapScrollRect::GlideTo(int page) {
 
 void SnapScrollRect::OnUpdate() {
     if (!lerp) return;
-    const float share = std::min(1.0f, Scroll().elasticity * speed * Time::Delta());
+    const float share = std::min(1.0f, scroll->elasticity * speed * Time::Delta());
     SetScrollPosition(Lerp(ScrollPosition(), target, share));
     if (std::abs(ScrollPosition() - target) < kCloseEnough) lerp = false;
 }
@@ -79,25 +81,25 @@ void SnapScrollRect::UpdateIndicators() {
 }
 
 int SnapScrollRect::NearestPage() const {
-    if (!Scroll().horizontal && !Scroll().vertical) return index;
+    if (!scroll->horizontal && !scroll->vertical) return index;
     const float position = ScrollPosition();
     const auto distance = [position](float point) { return std::abs(point - position); };
     return static_cast<int>(std::ranges::min_element(points, {}, distance) - points.begin());
 }
 
 int SnapScrollRect::Clamped(int page) const {
-    return std::max(0, std::min(page, static_cast<int>(points.size()) - 1));
+    return std::max(0, std::min(page, screens - 1));
 }
 
 float SnapScrollRect::ScrollPosition() const {
-    return Scroll().horizontal ? Scroll().Position().x : Scroll().Position().y;
+    return scroll->horizontal ? scroll->Position().x : scroll->Position().y;
 }
 
 void SnapScrollRect::SetScrollPosition(float position) {
-    if (Scroll().horizontal) {
-        Scroll().SetHorizontalPosition(position);
+    if (scroll->horizontal) {
+        scroll->SetHorizontalPosition(position);
     } else {
-        Scroll().SetVerticalPosition(position);
+        scroll->SetVerticalPosition(position);
     }
 }
 

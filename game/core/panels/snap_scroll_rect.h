@@ -29,7 +29,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    ScrollView& Scroll() const { return Owner().Require<ScrollView>(); }
     float ScrollPosition() const;
     void SetScrollPosition(float position);
     int NearestPage() const;
@@ -38,7 +37,9 @@ private:
     void UpdateIndicators();
 
     std::vector<float> points;  // the scroll position of each page
+    int screens = 0;
     int speed = 10;
+    Handle<ScrollView> scroll;
     bool lerp = false;  // gliding to `target`
     float target = 0;
     int index = 0;

@@ -39,7 +39,9 @@ void Swipe::Pause() {
 }
 
 void Swipe::DefineAnimation() {
-    LoopAnimation("Swipe_" + NameOf(_direction) + (_swipeType == SwipeType::Interval ? "_Stationary" : ""));
+    const char* ending = _swipeType == SwipeType::Interval ? "_Stationary" : "";
+    _swipeAnimation = ParseEnum<FingerAnimations>("Swipe_" + NameOf(_direction) + ending).value();
+    LoopAnimation(_swipeAnimation);
 }
 
 void Swipe::CreateTweens() {

@@ -38,6 +38,7 @@ private:
     Vec3 _endPosition{0};
     Directions _direction;
     SwipeType _swipeType;
+    FingerAnimations _swipeAnimation = FingerAnimations::Idle;
 };
 
 class Drag final : public TutorialPrimitiveBase<Drag> {

@@ -4,14 +4,17 @@
 #include "engine/audio/audio.h"
 #include "engine/loop/loop.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/stage.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/analytics_manager.h"
+#include "framework/core/application_event_agent.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/core/ordered_views.h"
+#include "framework/core/orientation_monitor.h"
 #include "framework/core/pause_manager.h"
 #include "framework/core/service_fade.h"
 #include "framework/core/settings.h"
@@ -115,6 +118,29 @@ TEST(DelayedCalls, FollowTheirClockAndTheirScene) {
     Time::SetScale(1);
     RunSeconds(2.5f);
     EXPECT_EQ(diary.Take(), "tick tick ");
+}
+
+TEST(ApplicationEvents, JoiningWakesTheServiceAndLeavingEndsTheNews) {
+    Diary diary;
+    const Callback<bool> on_focus{&diary, [&](bool focused) { diary.text += focused ? "in " : "out "; }};
+    ApplicationEventAgent::OnFocus() += on_focus;
+    ApplicationEventAgent::OnQuit() += diary.Note("quit");
+    Application::NotifyFocused(false);
+    ApplicationEventAgent::OnFocus() -= on_focus;
+    Application::NotifyFocused(true);
+    Application::NotifyQuitting();
+    EXPECT_EQ(diary.Take(), "out quit");
+}
+
+TEST(Orientation, IsReportedOnlyWhereTheApplicationMayTurnBothWays) {
+    Diary diary;
+    OrientationMonitor::OnOrientationChanged() += diary.Note("ignored");
+    Device::Facts().may_turn_to_portrait = true;
+    OrientationMonitor::OnOrientationChanged() += diary.Note("turned");
+    Device::Facts().orientation = Orientation::Portrait;
+    RunFrames(3);
+    EXPECT_EQ(diary.Take(), "turned");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Changed"));
 }
 
 TEST(Pause, ThePlayerTakesOverAPlatformPause) {

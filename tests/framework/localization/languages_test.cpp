@@ -48,7 +48,7 @@ TEST(Languages, AChangeSwapsVoiceAndTextsAndIsRemembered) {
     EXPECT_EQ(Preferences::GetInt("CurrentLanguage"), 10);
     EXPECT_EQ(At<UiText>("Play").text, "Play");
     int changes = 0;
-    Languages::AddOnLangChange({kNoOwner, [&] { ++changes; }});
+    Languages::OnLangChange() += {kNoOwner, [&] { ++changes; }};
 
     Languages::SetLanguage(English);
     Languages::SetLanguageByName("russian");

@@ -17,10 +17,10 @@ std::optional<ApplicationInfo> Read(const std::string& page, ApplicationInfo pre
 TEST(StorePages, AnAppPageAddsItsFactsToThePresetRecord) {
     const auto app = Read(AndroidAppPage("10.2"), {.bundleId = "org.boats"}).value();
     EXPECT_EQ(app.bundleId, "org.boats");
-    EXPECT_EQ(app.IconURL(), "icon.png");
+    EXPECT_EQ(app.iconURL(), "icon.png");
     EXPECT_EQ(app.Name(), "Little Boats");
-    EXPECT_EQ(app.AccountId(), "store/apps/dev?id=77");
-    EXPECT_EQ(app.ImageURL(), "shot.png");
+    EXPECT_EQ(app.accountId(), "store/apps/dev?id=77");
+    EXPECT_EQ(app.imageURL(), "shot.png");
     EXPECT_EQ(app.description, "Sail!");
     EXPECT_EQ(app.version, "10.2");
 
@@ -84,7 +84,7 @@ TEST(StorePages, DamagedPagesGiveWellFormedTextOrNothing) {
         ++(app ? read : refused);
         if (!app) continue;
         for (const auto& text :
-             {app->Name(), app->description, app->version, app->ImageURL(), app->IconURL()}) {
+             {app->Name(), app->description, app->version, app->imageURL(), app->iconURL()}) {
             ASSERT_TRUE(well_formed(text)) << run;
         }
         ASSERT_LE(Utf8::Length(app->description), 100u) << run;
