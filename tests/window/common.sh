@@ -4,14 +4,19 @@ set -euo pipefail
 folder=$(mktemp -d)
 output=$folder/output
 export XDG_DATA_HOME=$folder XDG_CACHE_HOME=$folder SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
+export LSAN_OPTIONS=suppressions=$(dirname "${BASH_SOURCE[0]}")/leaks.supp:print_suppressions=0
 trap 'kill $(jobs -p) 2>/dev/null || true; cat "$output"; rm -rf "$folder"' EXIT
 
 # start TITLE PROGRAM...
 start() {
     "${@:2}" >"$output" 2>&1 &
     program=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "$1")
-    xdotool windowfocus --sync "$window"
+    until_true focus_window "$1"
+}
+
+# SDL may replace its first window, and a search that meets the old one fails.
+focus_window() {
+    window=$(xdotool search --onlyvisible --name "$1") && timeout 10 xdotool windowfocus --sync "$window"
 }
 
 click() {
