@@ -47,6 +47,7 @@ void Manometer::Describe(Schema& schema) {
     schema.Required("arrowTremble", arrowTremble);
     schema.Required("worker_2", worker_2);
     schema.Optional("rightMark", rightMark);
+    schema.Operation("PointAtNeededButton", this, &Manometer::PointAtNeededButton);
 }
 
 int Manometer::calculationPercent(float angle, bool turnLeft) {
@@ -127,6 +128,11 @@ void Manometer::ResetPercent() {
     SetWheelState();
     ShowManometer();
     controlPanel->MovePult(true);
+}
+
+// A child who has gone past the green needs the other button.
+void Manometer::PointAtNeededButton() {
+    controlPanel->ShowHelpFinger(Reading() < kBetweenBands ? "top" : "bottom");
 }
 
 }  // namespace game::TireService_2

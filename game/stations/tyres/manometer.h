@@ -52,6 +52,7 @@ private:
     void Burst();
     void RunEmpty();
     void ResetPercent();  // the spare wheel is on
+    void PointAtNeededButton();
 
     Handle<Object> arrow;
     float step = 0.5f;  // degrees a physics step; less than one percent, or readings are skipped

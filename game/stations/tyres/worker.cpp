@@ -103,9 +103,8 @@ void Worker::CarryOldWheelAway() {
 
 void Worker::WalkHomeAfterSwap() {
     worker2->flip_x = true;
-    WalkWorker2To(*WaitingPosition).OnComplete(Playing(*worker2, kIdle)).OnComplete({this, [this] {
-                                                                                         FinishedEvent();
-                                                                                     }});
+    const auto report = [this] { FinishedEvent(); };
+    WalkWorker2To(*WaitingPosition).OnComplete(Playing(*worker2, kIdle)).OnComplete({this, report});
 }
 
 void Worker::ChangeWheel() {

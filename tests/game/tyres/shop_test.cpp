@@ -120,6 +120,22 @@ TEST(TyreShop, SwapsAWheelPumpsTheOtherSideAndHandsTheCarToTheRoad) {
     EXPECT_EQ(Preferences::GetInt("CurrentTaskTireService"), kBrokenThenFlat + 1);
 }
 
+TEST(TyreShop, EveryCarKeepsItsDriverOnTheRoad) {
+    Visit(kFlat);
+    const auto driver_of = [](const std::string& body) {
+        return At<Skeleton>(body + "/Seat/Driver").SkinName();
+    };
+    std::map<std::string, std::string> drivers;
+    for (const std::string car : {"Car1Blue", "Car1Yellow", "Car1Pink", "Car2Red", "Car2Green", "Car2Orange"})
+        drivers[car] = driver_of(car + "/FrontAxle/BackAxle/Body");
+
+    ASSERT_TRUE(PlayUntil([] { return IsIn("Road"); }));
+    for (const auto& [car, driver] : drivers) {
+        EXPECT_FALSE(driver.empty());
+        EXPECT_EQ(driver_of("Car/Models/" + car), driver) << car;
+    }
+}
+
 TEST(TyreShop, TakesAToolOnlyFromTheRestingTrayAndNearItsPlace) {
     Visit(kTwoBolts);
     ASSERT_TRUE(RunUntil([] { return At("jack").Position().y > -5.2f; }));
@@ -160,7 +176,7 @@ TEST(TyreShop, CheersWhenEnoughAirIsOut) {
     EXPECT_TRUE(RunUntil([] { return IsIn("Road"); }, 10));
 }
 
-TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpare) {
+TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpareAndTheHandShowsTheWayToTheGreen) {
     Visit(kFlat);
     PlaceCompressor();
     Press(At<ControlPanel>("CompressorRemote/Remote").UpButton());
@@ -172,6 +188,12 @@ TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpare) {
     RunSeconds(6);
     EXPECT_EQ(Pressure(), 1);
     EXPECT_EQ(body.Attachment("koleso per zdute"), "koleso per zdute3");
+    EXPECT_TRUE(At("CompressorRemote/Remote/HelpTop").IsActive());
+
+    DriveNeedleTo(70);
+    RunSeconds(1);
+    EXPECT_FALSE(At("CompressorRemote/Remote/HelpTop").IsActive());
+    EXPECT_TRUE(At("CompressorRemote/Remote/HelpBottom").IsActive());
     DriveNeedleTo(50);
     EXPECT_TRUE(RunUntil([] { return IsIn("Road"); }, 10));
 }
@@ -214,7 +236,8 @@ TEST(TyreBolts, TheWrenchTurnsClockwiseAndStopsTheScrewdriver) {
         Tap(kScrewdriver);
         TurnWrench(-6);
         EXPECT_FALSE(At<Screwdriver_2>(kScrewdriver).IsDrilling());
-        RunSeconds(placements == 2 ? 2 : 0.5f);
+        RunSeconds(placements == 2 ? 5 : 0.5f);
+        EXPECT_EQ(At("CloseUp/Bench/Wrench/Hint").IsActive(), placements == 2);
         EXPECT_EQ(Shop().CountForBrench(), placements);
     }
     Tap(kScrewdriver);
