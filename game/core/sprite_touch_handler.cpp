@@ -1,6 +1,7 @@
 #include "game/core/sprite_touch_handler.h"
 
 #include "engine/input/input.h"
+#include "game/core/pointer.h"
 
 namespace game {
 namespace {
@@ -106,8 +107,7 @@ Routine SpriteTouchHandler::followFinger() {
 }
 
 Vec2 SpriteTouchHandler::PointerInWorld() const {
-    const Handle<Camera> camera = cameraMain ? cameraMain : Camera::Main();
-    return camera->ScreenToWorld(Input::PointerPosition());
+    return cameraMain ? game::PointerInWorld(*cameraMain) : game::PointerInWorld();
 }
 
 void SpriteTouchHandler::MoveToPointer() {

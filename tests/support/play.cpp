@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/stage.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
 #include "tests/support/touch.h"
 
@@ -50,6 +51,18 @@ void StartGame(const std::string& scene) {
 
 bool IsIn(std::string_view scene) {
     return Stage::ActiveSceneName() == scene;
+}
+
+bool IsShown(const std::string& path) {
+    return At(path).IsActive();
+}
+
+int TimesHeard(const testing::Matcher<std::string>& sound) {
+    return static_cast<int>(std::ranges::count_if(Traced("sound", "name"), testing::Matches(sound)));
+}
+
+bool IsPlaying(const std::string& effect) {
+    return Jov::AudioController::IsSoundPlaying(effect, Jov::StreamGroup::FX);
 }
 
 bool PlayUntil(const std::function<bool()>& condition, float limit_seconds) {

@@ -10,6 +10,11 @@ namespace test {
 void StartGame(const std::string& scene);
 bool IsIn(std::string_view scene);
 
+bool IsShown(const std::string& path);
+// How often a sound has been started so far: by its name, or by a matcher such as StartsWith.
+int TimesHeard(const testing::Matcher<std::string>& sound);
+bool IsPlaying(const std::string& effect);
+
 // The scenes' players play until the condition holds, then lift their fingers. False on a time-out.
 [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float limit_seconds = 600);
 void PlayFor(float seconds);

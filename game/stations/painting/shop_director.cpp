@@ -7,6 +7,7 @@
 #include "game/stations/painting/body_shop/broken_body.h"
 #include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game {
 namespace {
@@ -93,7 +94,7 @@ void ShopDirector::ColorChoose(const std::string& color) {
 
 void ShopDirector::AcceptColor(CarColor color) {
     choosing_ = false;
-    AudioController::PlaySound("StarsSound");
+    PlayStarsSound();
     panel->HidePanel();
     sprayController->SetColorPaintStream(color);
 }

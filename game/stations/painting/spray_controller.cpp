@@ -3,6 +3,7 @@
 #include "framework/audio/audio_controller.h"
 #include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Painting {
 namespace {
@@ -70,7 +71,7 @@ void SprayController::TouchUp(const Gesture& gesture) {
 
 void SprayController::StartSpraying() {
     Spraying();
-    Jov::AudioController::PlaySound(kHiss, Jov::StreamGroup::FX, 1, true);
+    PlayLooped(kHiss);
     TutorialManager::Instance()->TurnOff();
     StartFollowing();
     streamAnimator->SetBool("On", true);

@@ -2,13 +2,12 @@
 
 #include "engine/scene/stage.h"
 #include "framework/audio/audio_controller.h"
+#include "game/stations/shared/pulse.h"
 
 namespace game::Painting {
 namespace {
 
 constexpr float kFirstTimeWait = 1;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kSettleSeconds = 0.2f;
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void TutorialManager::ShowAfterWait(bool& first_time, void (TutorialManager::*sh
 void TutorialManager::PulseWishedButton() {
     currentButton = buttons[car->PaintingColor()];
     if (!currentButton) return Log::Info("currentButton Null");
-    Tween::Scale(currentButton->Owner(), rangeButtonScale, kPulseSeconds).YoyoForever();
+    Pulse(currentButton->Owner(), rangeButtonScale);
     buttonHand->SetPosition(currentButton->Owner().Position());
     buttonHand->SetActive(true);
 }
@@ -103,7 +102,7 @@ void TutorialManager::TurnOff() {
     if (currentButton) {
         Object& button = std::exchange(currentButton, nullptr)->Owner();
         Tween::KillAllOf(button);
-        if (button.LocalScale() != Vec2(1)) Tween::Scale(button, 1, kSettleSeconds);
+        SettleAfterPulse(button);
     }
     buttonHand->SetActive(false);
     fingerSwipe->Off();

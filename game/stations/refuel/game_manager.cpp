@@ -7,6 +7,7 @@
 #include "game/core/money/checkout.h"
 #include "game/stations/refuel/hints.h"
 #include "game/stations/refuel/tank_close_up.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Refill {
 namespace {
@@ -182,7 +183,7 @@ void GameManager::AcceptPistol(PistolController& controller) {
     m_FingerSwipe->Off();
     controller.SetWorking(false);
     currentController = &controller;
-    Jov::AudioController::PlaySound("StarsSound");
+    PlayStarsSound();
     stars->Play();
     controller.TurnPistolBack();
     AnimationManager::Instance()->WorkerMakeJob(controller.type);

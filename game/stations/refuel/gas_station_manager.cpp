@@ -4,6 +4,7 @@
 #include "framework/core/buffer_manager.h"
 #include "game/core/money/checkout.h"
 #include "game/stations/refuel/game_manager.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Refill {
 namespace {
@@ -93,7 +94,7 @@ void GasStationManager::ReleaseStartButton(SpriteTouchHandler& key) {
 }
 
 void GasStationManager::StartFlow() {
-    Jov::AudioController::PlaySound(kFuelFlows, Jov::StreamGroup::FX, 1, /*loop=*/true);
+    PlayLooped(kFuelFlows);
     flow_->Play();
 }
 
@@ -116,7 +117,7 @@ void GasStationManager::CountMoney(float sum) {
 void GasStationManager::FinishFilling() {
     Log::Info("Filling End");
     start_key_.StopPulse();
-    Jov::AudioController::PlaySound("StarsSound");
+    PlayStarsSound();
     HideMachine();
     StopFlow();
     FillingEndEvent();

@@ -1,6 +1,7 @@
 #include "game/stations/refuel/terminal.h"
 
 #include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game {
 namespace {
@@ -113,7 +114,7 @@ void Terminal::StartButton() {
     PlayClick();
     start_key_.Settle();
     start = false;
-    Jov::AudioController::PlaySound("StarsSound");
+    PlayStarsSound();
     paid();
     Tween::After(kPayingSeconds, {this, [this] { InputEnd(); }}).Unscaled();
 }

@@ -6,8 +6,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/audio/audio_controller.h"
+#include "game/core/pointer.h"
 #include "game/stations/road/button_controller.h"
 #include "game/stations/road/other_car.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game {
 namespace {
@@ -65,7 +67,7 @@ void CarController::OnFirstFrame() {
 
 void CarController::InitCar() {
     if (Jov::AudioController::IsSoundPlaying(kEngineSound, Jov::StreamGroup::FX)) return;
-    Jov::AudioController::PlaySound(kEngineSound, Jov::StreamGroup::FX, kEngineVolume, true);
+    PlayLooped(kEngineSound, kEngineVolume);
 }
 
 void CarController::OnUpdate() {
@@ -78,7 +80,7 @@ void CarController::OnUpdate() {
 
 void CarController::SteerByTap() {
     if (!Input::PointerReleased() || Road::Extensions::IsPointerOverUIObject()) return;
-    const float tap_y = Camera::Main()->ScreenToWorld(Input::PointerPosition()).y;
+    const float tap_y = PointerInWorld().y;
     if (tap_y > pointCenter->Position().y) {
         MoveUp();
     } else if (tap_y < pointCenter->Position().y) {

@@ -63,9 +63,9 @@ void WinUiPanel::OnDisable() {
 
 void WinUiPanel::ShowStats() {
     winEffect->SetActive(true);
-    const long seconds = std::lround(Timer::instance->TimeInGame());
+    const long ts = std::lround(Timer::instance->TimeInGame());  // seconds
     coinsText->text = std::to_string(Coins::currentCoins);
-    timeText->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    timeText->text = fmt::format("{}:{:02}", ts / 60, ts % 60);
 }
 
 void WinUiPanel::StartAnimBTN() {

@@ -103,7 +103,7 @@ void Car_2_RigBehaviour::Init() {
 }
 
 void Car_2_RigBehaviour::SetDetail(DetailType type) {
-    FitOnCar2(*skeleton_, type, overlays_);
+    FitOnCar2(*skeleton_, type, dictOverlays);
     skeleton_->SetSlotColor(BodySlot(type), Color::White());
 }
 
@@ -134,7 +134,7 @@ void Example_Car_2_SceletonInit::Init() {
 }
 
 void Example_Car_2_SceletonInit::SetDetail(DetailType type) {
-    FitOnCar2(*skeleton_, type, overlays_);
+    FitOnCar2(*skeleton_, type, dictOverlays);
 }
 
 }  // namespace game::Tuning

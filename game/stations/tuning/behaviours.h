@@ -33,7 +33,7 @@ private:
 class Car_2_RigBehaviour final : public IBehaviour {
 public:
     Car_2_RigBehaviour(Skeleton& skeleton, Overlays overlays, Object& back_disk)
-        : skeleton_(&skeleton), overlays_(std::move(overlays)), back_disk_(&back_disk) {}
+        : skeleton_(&skeleton), dictOverlays(std::move(overlays)), back_disk_(&back_disk) {}
 
     void Init() override;
     void SetDetail(DetailType type) override;
@@ -41,7 +41,7 @@ public:
 
 private:
     Handle<Skeleton> skeleton_;
-    Overlays overlays_;
+    Overlays dictOverlays;
     Handle<Object> back_disk_;
 };
 
@@ -70,13 +70,13 @@ public:
 class Example_Car_2_SceletonInit final : public ExampleBuilder {
 public:
     Example_Car_2_SceletonInit(Skeleton& skeleton, LevelCreator& level, Overlays overlays)
-        : ExampleBuilder(skeleton, level), overlays_(std::move(overlays)) {}
+        : ExampleBuilder(skeleton, level), dictOverlays(std::move(overlays)) {}
 
     void Init() override;
     void SetDetail(DetailType type) override;
 
 private:
-    Overlays overlays_;
+    Overlays dictOverlays;
 };
 
 }  // namespace game::Tuning

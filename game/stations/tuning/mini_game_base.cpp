@@ -1,13 +1,8 @@
 #include "game/stations/tuning/mini_game_base.h"
 
-#include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Tuning {
-namespace {
-
-constexpr int kMistakeSounds = 3;
-
-}  // namespace
 
 void MiniGameBase::Describe(Schema& schema) {
     schema.Required("gamePanels", gamePanels);
@@ -42,7 +37,7 @@ void MiniGameBase::GameOver() {
 }
 
 void MiniGameBase::Mistake() {
-    Jov::AudioController::PlaySound(fmt::format("mistake_{}", Random::Range(1, kMistakeSounds + 1)));
+    PlayMistakeSound();
 }
 
 std::optional<Move> MiniGameBase::MoveOfCard(const std::function<bool(const PanelItem&)>& matches,
@@ -50,7 +45,7 @@ std::optional<Move> MiniGameBase::MoveOfCard(const std::function<bool(const Pane
     for (const auto& item : currentGamePanel->Items()) {
         Object& card = item->Owner();
         if (!card.IsActive() || !matches(*item)) continue;
-        return target ? Move{&card, Vec2(target->Position())} : Move{&card, std::nullopt};
+        return target ? Move::Drag(card, *target) : Move::Tap(card);
     }
     return std::nullopt;
 }

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "game/core/panels/game_panel.h"
+#include "game/stations/shared/guide.h"
 #include "game/stations/tuning/car.h"
 
 namespace game::Tuning {
-
-// A drag of an object to a place in the world or, without a place, a tap on it.
-struct Move {
-    Handle<Object> from;
-    std::optional<Vec2> to;
-};
 
 // One job on the car: it shows the model's tray of cards, judges each released card, and reports its end
 // by name. It runs once.

@@ -1,12 +1,10 @@
 #include "game/stations/tuning/painting_texture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/animation/tween.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
+#include "game/core/pointer.h"
 
 namespace game {
 namespace {
@@ -40,13 +38,6 @@ int CountTexels(const Texture& texture, const auto& passes) {
 
 Vec2 ScaleWithParent(const Object& object) {
     return object.LocalScale() * (object.Parent() ? object.Parent()->LocalScale() : Vec2(1));
-}
-
-// It may lie outside the texture.
-TexelPoint TexelAtPointer(const Texture& texture, const Rect& edges) {
-    const Vec2 pointer = Camera::Main()->ScreenToWorld(Input::PointerPosition());
-    const Vec2 exact = texture.Size() / edges.Size() * (pointer - edges.min);
-    return TexelPoint(std::lrint(exact.x), std::lrint(exact.y)) - 1;  // halves go to the even number
 }
 
 // Visits the brush's texels column by column, until `visit` returns false.
@@ -88,7 +79,8 @@ void PaintingTexture::StartPainting() {
         return (!erases || IsVisible(color)) && Differ(color, paint);
     };
     painting = true;
-    edges = Rect::Around(Owner().Position(), m_SpriteRenderer->sprite->Size() * ScaleWithParent(Owner()));
+    const Vec2 extent = m_SpriteRenderer->sprite->Size() * ScaleWithParent(Owner());
+    frame = TexelFrame::Around(Owner().Position(), extent, texture->Size());
 }
 
 void PaintingTexture::MouseDragExtarnal() {
@@ -102,7 +94,8 @@ void PaintingTexture::OnPress() {
 // Only texels that change are written, so a stamp that finds nothing to paint uploads nothing.
 void PaintingTexture::ChangeTexture() {
     if (!painting || pause) return;
-    const TexelPoint center = TexelAtPointer(*texture, edges) + TexelPoint(offset);
+    const Vec2 mouseClickPosition = PointerInWorld();
+    const TexelPoint center = frame.TexelAt(mouseClickPosition) + TexelPoint(offset);
     if (!texture->Read().Contains(center.x, center.y)) return;
 
     bool done = false;
@@ -123,7 +116,7 @@ Vec2 PaintingTexture::FarthestWorkFrom(Vec2 pointer) const {
     for (int x = 0; x < size.x; x += step) {
         for (int y = 0; y < size.y; y += step) {
             if (!algorithmChekColorOfPixel(texture->Pixel(x, y))) continue;
-            const Vec2 place = edges.min + (Vec2(x, y) - offset) / texture->Size() * edges.Size();
+            const Vec2 place = frame.InWorld(Vec2(x, y) - offset);
             if (Distance(place, pointer) > Distance(farthest, pointer)) farthest = place;
         }
     }
@@ -142,11 +135,6 @@ void PaintingTexture::Finish() {
     painting = false;
 }
 
-void SprayHelper::Describe(Schema& schema) {
-    schema.Operation("StartPainting", this, &SprayHelper::StartPainting);
-    schema.Operation("StopPainting", this, &SprayHelper::StopPainting);
-}
-
 void Painting::PaintingTexture::Describe(Schema& schema) {
     schema.Optional("value", value);
     schema.Optional("isActive", isActive);
@@ -157,17 +145,16 @@ void Painting::PaintingTexture::Init(Color _color) {
     color = _color;
     Owner().Add<BoxCollider>();
     auto& box = Owner().Require<BoxCollider>();
-    edges = Rect::Around(box.Bounds().Center(), box.Size() * ScaleWithParent(Owner()));
+    const Vec2 center = box.Bounds().Center();
     box.SetSize(box.Size());  // or it would grow with the new sprite
     texture = MakeWorkingCopy(Owner().Require<SpriteRenderer>(), kEraserTexelsPerUnit);
+    frame = TexelFrame::Around(center, box.Size() * ScaleWithParent(Owner()), texture->Size());
     countResultPixels = CountTexels(*texture, IsVisible);
 }
 
 void Painting::PaintingTexture::OnPress() {
     if (!isActive || !texture) return;
-    const TexelPoint last = TexelPoint(texture->Size()) - 1;
-    const TexelPoint center = glm::clamp(TexelAtPointer(*texture, edges), TexelPoint(0), last);
-    WalkBrush(*texture, center, value, [this](int x, int y) {
+    WalkBrush(*texture, frame.NearestTexel(PointerInWorld()), value, [this](int x, int y) {
         if (IsVisible(texture->Pixel(x, y))) {
             texture->SetPixel(x, y, Color::Clear());
             ++currentResultPixels;

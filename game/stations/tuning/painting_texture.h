@@ -3,6 +3,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/game.h"
+#include "game/stations/shared/texel_frame.h"
 
 namespace game {
 
@@ -44,23 +45,12 @@ private:
 
     Handle<SpriteRenderer> m_SpriteRenderer;
     TextureRef texture;
-    Rect edges{};                 // in the world, as of StartPainting
+    TexelFrame frame;             // in the world, as of StartPainting
     int currentResultPixels = 0;  // never reset
     int countResultPixels = 0;
     bool painting = false;
     bool pause = false;
     AlgorithmDelegate algorithmChekColorOfPixel;  // whether a texel may be painted
-};
-
-// Passes on the calls of a spray stream's animation.
-class SprayHelper final : public Component {
-public:
-    void StartPainting() { StatePaintingEvent(true); }
-    void StopPainting() { StatePaintingEvent(false); }
-
-    void Describe(Schema& schema) override;
-
-    Event<bool> StatePaintingEvent;
 };
 
 namespace Painting {
@@ -83,7 +73,7 @@ private:
     Color color{0.9529412f, 0.5921569f, 0.19215687f, 1};  // only stored
 
     TextureRef texture;
-    Rect edges{};
+    TexelFrame frame;
     int currentResultPixels = 0;
     int countResultPixels = 0;
 };

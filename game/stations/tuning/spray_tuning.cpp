@@ -2,7 +2,17 @@
 
 #include "framework/audio/audio_controller.h"
 #include "game/core/game_settings.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/tuning/level_creator.h"
+
+namespace game {
+
+void SprayHelper::Describe(Schema& schema) {
+    schema.Operation("StartPainting", this, &SprayHelper::StartPainting);
+    schema.Operation("StopPainting", this, &SprayHelper::StopPainting);
+}
+
+}  // namespace game
 
 namespace game::Tuning {
 namespace {
@@ -65,7 +75,7 @@ void SprayTuning::Resume() {
 
 void SprayTuning::OnTouched(SpriteTouchHandler&) {
     if (!activateSpray) return;
-    Jov::AudioController::PlaySound(kHiss, Jov::StreamGroup::FX, 1, /*loop=*/true);
+    PlayLooped(kHiss);
     tween.Kill();
     handler->SwitchDrag(true);
     streamAnimator->SetBool(kStreamFlag, true);

@@ -5,6 +5,21 @@
 #include "game/core/sprite_touch_handler.h"
 #include "game/stations/tuning/painting_texture.h"
 
+namespace game {
+
+// Passes on the calls of a spray stream's animation.
+class SprayHelper final : public Component {
+public:
+    void StartPainting() { StatePaintingEvent(true); }
+    void StopPainting() { StatePaintingEvent(false); }
+
+    void Describe(Schema& schema) override;
+
+    Event<bool> StatePaintingEvent;
+};
+
+}  // namespace game
+
 namespace game::Tuning {
 
 // The spray can. While it is held its stream drives a PaintingTexture; it stays where it is let go.

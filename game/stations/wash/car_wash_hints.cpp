@@ -1,11 +1,11 @@
 #include "game/stations/wash/car_wash_hints.h"
 
+#include "game/stations/shared/pulse.h"
+
 namespace game::CarWash {
 namespace {
 
 constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.5f;
-constexpr float kSettleSeconds = 0.2f;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void TutorialManager::showTutorial() {
 }
 
 void TutorialManager::ShowHint() {
-    blink = Tween::Scale(*sponge, kPulseScale, kPulseSeconds).YoyoForever();
+    blink = Pulse(*sponge, kPulseScale);
     finger->On();
 }
 
@@ -43,7 +43,7 @@ void TutorialManager::TurnOff() {
     timer.Kill();
     blink.Kill();  // not paused: resuming the game would play it again
     finger->Off();
-    if (sponge->LocalScale() != Vec2(1)) Tween::Scale(*sponge, 1, kSettleSeconds);
+    SettleAfterPulse(*sponge);
 }
 
 }  // namespace game::CarWash

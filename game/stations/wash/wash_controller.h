@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "engine/ui/controls.h"
+#include "game/stations/wash/blower.h"
 #include "game/stations/wash/bubble_wash.h"
-#include "game/stations/wash/truck_wash_tools.h"
+#include "game/stations/wash/foam_gun.h"
+#include "game/stations/wash/rail_brushes.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // The car screen's exchange of body panels: the broken ones go into the trash can, then the right
 // replacements come from the kit panel.
 
+#include "game/stations/shared/sounds.h"
 #include "game/stations/workshop/car_repairs_manager.h"
-#include "game/stations/workshop/feedback.h"
 #include "game/stations/workshop/tutorial_manager.h"
 
 namespace game::Workshop {

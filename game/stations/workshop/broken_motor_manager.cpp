@@ -1,6 +1,7 @@
 #include "game/stations/workshop/broken_motor_manager.h"
 
 #include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/workshop/tutorial_manager.h"
 
 namespace game::Workshop {

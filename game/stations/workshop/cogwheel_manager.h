@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "game/stations/workshop/applause.h"
 #include "game/stations/workshop/cogwheel_pieces.h"
-#include "game/stations/workshop/feedback.h"
 
 namespace game::Workshop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "game/stations/workshop/feedback.h"
+#include "game/stations/workshop/applause.h"
 #include "game/stations/workshop/piping_pieces.h"
 
 namespace game::Workshop {

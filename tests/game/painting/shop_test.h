@@ -26,10 +26,6 @@ inline game::CarColor OtherThan(game::CarColor paint) {
     return paint == game::CarColor::Red ? game::CarColor::Green : game::CarColor::Red;
 }
 
-inline long TimesHeard(const std::string& sound) {
-    return std::ranges::count(Traced("sound", "name"), sound);
-}
-
 inline bool FingerShows() {
     return At<SpriteRenderer>("Hints/Finger/Finger/Hand").IsRunning();
 }

@@ -1,6 +1,5 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
-#include "framework/audio/audio_controller.h"
 #include "framework/core/buffer_manager.h"
 #include "game/core/money/checkout.h"
 #include "game/stations/refuel/game_manager.h"
@@ -20,10 +19,6 @@ constexpr const char* kStartKey = "PumpPanel/Panel/Start";
 
 Refill::Car& Client() {
     return Refill::GameManager::Instance()->CurrentCar();
-}
-
-bool IsPlaying(const std::string& sound) {
-    return Jov::AudioController::IsSoundPlaying(sound, Jov::StreamGroup::FX);
 }
 
 bool IsGestureShown() {

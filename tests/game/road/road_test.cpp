@@ -1,7 +1,6 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
-#include "framework/audio/audio_controller.h"
 #include "framework/core/pause_manager.h"
 #include "game/core/car_info.h"
 #include "game/stations/road/button_controller.h"
@@ -59,7 +58,7 @@ std::string WinText(const std::string& row) {
 }
 
 bool EngineIsHeard() {
-    return Jov::AudioController::IsSoundPlaying(CarController::kEngineSound, Jov::StreamGroup::FX);
+    return IsPlaying(CarController::kEngineSound);
 }
 
 TEST(Road, ShowsTheVehicleThatWasServicedOrElseASpareOne) {

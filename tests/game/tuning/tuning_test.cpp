@@ -172,7 +172,7 @@ TEST(TuningDetails, ACardFitsNearItsPlaceOrAfterALongDrag) {
 
 TEST(TuningColor, TheCanWaitsForItsPanelAndFallsSilentUnderTheFinger) {
     PlayUpTo("Colors");
-    const auto hisses = [] { return AudioController::IsSoundPlaying("Spraying", StreamGroup::FX); };
+    const auto hisses = [] { return IsPlaying("Spraying"); };
     const Object& can = At("SprayPanel/Can");
     Tap(Card("Colors/Grey"));
     EXPECT_EQ(Body().SlotColor(CarBase::door), Paint(CarColor::Grey));
@@ -204,7 +204,7 @@ TEST(TuningColor, ACanSentAwayFromUnderTheFingerStopsAndLands) {
     Press(can);
     can.Require<SprayTuning>().HideSpray();
     RunSeconds(2.1f);
-    EXPECT_FALSE(AudioController::IsSoundPlaying("Spraying", StreamGroup::FX));
+    EXPECT_FALSE(IsPlaying("Spraying"));
     EXPECT_LT(Distance(can.Position(), At("Points/CanAway").Position()), 0.01f);
 }
 

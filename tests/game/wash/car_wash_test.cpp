@@ -21,10 +21,6 @@ bool SpongeIsOut() {
     return At<game::FloorCloth>("Sponge").TakesTouches();
 }
 
-long Heard(const char* clip) {
-    return std::ranges::count(Traced("sound", "name"), clip);
-}
-
 void WaitForTheFirstClient() {
     StartGame("CarWash");
     ASSERT_TRUE(RunUntil(SpongeIsOut, 10));
@@ -61,9 +57,9 @@ TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
 
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }, 90));
     EXPECT_EQ(Preferences::GetInt("CurrentTask"), 5);
-    EXPECT_EQ(Heard("n-10") + Heard("n-11"), 1);
-    EXPECT_EQ(Heard("n-17") + Heard("n-18") + Heard("n-19"), 1);
-    EXPECT_EQ(Heard("carWash_2"), 2);
+    EXPECT_EQ(TimesHeard("n-10") + TimesHeard("n-11"), 1);
+    EXPECT_EQ(TimesHeard("n-17") + TimesHeard("n-18") + TimesHeard("n-19"), 1);
+    EXPECT_EQ(TimesHeard("carWash_2"), 2);
     EXPECT_THAT(Logged(), Contains("Tween kill").Times(2));
 }
 
@@ -80,7 +76,7 @@ TEST(CarWash, RinsesOnceIfTimeRunsOutWhileTheSpongeIsHeld) {
     Client().Dirt().ShowImage();  // as if it had been scrubbed just enough: it reports a second later
     ASSERT_TRUE(RunUntil(SpongeIsOut, 15));
     RunSeconds(40);
-    EXPECT_EQ(Heard("carWash_2"), 1);
+    EXPECT_EQ(TimesHeard("carWash_2"), 1);
     EXPECT_TRUE(SpongeIsOut()) << "the foam waits for the child";
 }
 
@@ -89,11 +85,11 @@ TEST(CarWash, ASpongeGrabbedEarlyErasesAndSoundsOnlyWhileItMoves) {
     RunSeconds(0.3f);
     Press("Sponge");
     RunSeconds(1);
-    EXPECT_EQ(Heard("graz"), 0);
+    EXPECT_EQ(TimesHeard("graz"), 0);
     MoveTo(Spot::InWorld({-3, -2}), 15);
     EXPECT_GT(Client().Dirt().CleaningPercent(), 0.1f);
     RunSeconds(2);
-    EXPECT_EQ(Heard("graz"), 1);
+    EXPECT_EQ(TimesHeard("graz"), 1);
 }
 
 TEST(CarWash, TheHintComesAndGoesWithTheChildsRestsAndAPauseDoesNotBringItBack) {

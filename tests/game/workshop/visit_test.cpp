@@ -100,7 +100,7 @@ TEST(EngineBay, APartDroppedAstrayReturnsAndAThrownOneCannotBeCaught) {
     EXPECT_TRUE(part.Hide());
     Drag(part, "EngineBay/Bin/Can", 4);
     RunSeconds(2);
-    EXPECT_EQ(TimesHeard("trash_"), 1);
+    EXPECT_EQ(TimesHeard(testing::StartsWith("trash_")), 1);
     EXPECT_EQ(TimesHeard("n-46"), 1);
 }
 
@@ -115,7 +115,7 @@ TEST(EngineBay, ThePanelOffersFourPartsAndTakesOnlyTheRightOne) {
 
     const auto& part = At<DetailController>("EngineBay/Parts/water2");
     Drag(Button("battery"), Spot::InWorld(part.StartPosition()));
-    EXPECT_EQ(TimesHeard("mistake_"), 1);
+    EXPECT_EQ(TimesHeard(testing::StartsWith("mistake_")), 1);
     Drag(Button("water2"), Spot::InWorld({-5, 3}));
     EXPECT_TRUE(part.Hide());
     EXPECT_EQ(Button("water2").LocalScale(), Vec2(1));
@@ -196,7 +196,7 @@ TEST(BodyExchange, AFittedPanelPaysOnceAndEndsTheVisit) {
     std::ranges::partition(buttons,
                            [&](const auto* button) { return button->DetailID.starts_with(car.CarrId()); });
     Drag(*buttons[1], Spot::InWorld(hood.startPosition));
-    EXPECT_EQ(TimesHeard("mistake_"), 1);
+    EXPECT_EQ(TimesHeard(testing::StartsWith("mistake_")), 1);
     buttons[1]->DetailID = car.CarrId() + "-door";
     Drag(*buttons[1], *car.Owner().Find("Door"));
     EXPECT_EQ(TimesHeard("Error"), 1);

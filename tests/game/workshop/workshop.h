@@ -9,16 +9,6 @@ namespace test {
 
 using namespace game;
 
-inline int TimesHeard(std::string_view prefix) {
-    const auto sounds = Traced("sound", "name");
-    return static_cast<int>(
-        std::ranges::count_if(sounds, [&](const auto& name) { return name.starts_with(prefix); }));
-}
-
-inline bool IsShown(const std::string& path) {
-    return At(path).IsActive();
-}
-
 inline void WaitForTheClient() {
     StartGame("Workshop");
     ASSERT_TRUE(RunUntil([] { return IsShown("CarScreen/FixButton"); }));

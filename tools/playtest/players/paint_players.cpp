@@ -1,6 +1,7 @@
 #include "game/stations/painting/body_shop/cut_line.h"
 #include "game/stations/painting/body_shop/game_manager.h"
 #include "game/stations/painting/body_shop/part_card.h"
+#include "tools/playtest/players/habits.h"
 #include "tools/playtest/players/players.h"
 
 namespace playtest {
@@ -29,16 +30,10 @@ Routine PickWishedColor(Hand& hand, const ShopCar& car) {
 Routine SprayOver(Hand& hand, const Painting::SprayController& can, const MaskCamera& mask) {
     const auto grip = TouchPoint(can.Owner());
     if (!grip) co_return;
-    const Vec2 reach = can.Reach();
-    const Rect box = mask.Area();
     hand.Down(*grip);
-    for (int row = 0; row < kSprayRows && mask.IsWorking(); ++row) {
-        const float y = Lerp(box.max.y, box.min.y, (float(row) + 0.5f) / kSprayRows);
-        for (const int side : {row % 2, 1 - row % 2}) {
-            co_await hand.Glide(OnScreen(Vec2(side ? box.min.x : box.max.x, y) - reach));
-        }
-    }
-    hand.Up();
+    const Rect box = Rect::Around(mask.Area().Center() - can.Reach(), mask.Area().Size());
+    Routine strokes = Scrub(hand, box, kSprayRows, [&mask] { return !mask.IsWorking(); });
+    co_await strokes;
 }
 
 Routine PickOrSpray(Hand& hand) {

@@ -1,5 +1,6 @@
 #include "game/stations/wash/car_wash_manager.h"
 #include "game/stations/wash/wash_controller.h"
+#include "tools/playtest/players/habits.h"
 #include "tools/playtest/players/players.h"
 
 namespace playtest {
@@ -7,17 +8,10 @@ namespace {
 
 using game::WashController;
 
-// Moves a finger that is down to and fro over an area of the world, from the top, until `done`.
-Routine Scrub(Hand& hand, Rect area, bool (*done)()) {
+Routine Wash(Hand& hand, Rect area, bool (*done)()) {
     constexpr int kRows = 6;
-    for (int row = 0; row < kRows; ++row) {
-        const float y = Lerp(area.max.y, area.min.y, (row + 0.5f) / kRows);
-        const float left = Lerp(area.min.x, area.max.x, 0.05f), right = Lerp(area.min.x, area.max.x, 0.95f);
-        for (const float x : {row % 2 ? left : right, row % 2 ? right : left}) {
-            if (!done()) co_await hand.Glide(OnScreen(Vec2(x, y)));
-        }
-    }
-    hand.Up();
+    constexpr Vec2 kInsideTheEdges{0.9f, 1};
+    return Scrub(hand, Rect::Around(area.Center(), area.Size() * kInsideTheEdges), kRows, done);
 }
 
 class TruckWashPlayer final : public Player {
@@ -38,8 +32,8 @@ private:
 
     static Routine Spray(Hand& hand, const Object& gun) {
         hand.Down(TouchPoint(gun).value_or(OnScreen(kTruck.max)));
-        co_await Scrub(hand, kTruck,
-                       [] { return WashController::instance->CurrentStage() != WashController::kFoamGun; });
+        co_await Wash(hand, kTruck,
+                      [] { return WashController::instance->CurrentStage() != WashController::kFoamGun; });
     }
 
     static Routine PullAcross(Hand& hand, const Object& brush) {
@@ -70,7 +64,7 @@ public:
         if (!grip) co_return;
         hand.Down(*grip);
         const auto car = game::CarWash::GameManager::Instance()->CurrentCar();
-        co_await Scrub(hand, car->FoamSprite().Bounds(), SpongeIsAway);
+        co_await Wash(hand, car->FoamSprite().Bounds(), SpongeIsAway);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "game/stations/workshop/guides.h"
+#include "tools/playtest/players/habits.h"
 #include "tools/playtest/players/players.h"
 
 namespace playtest {
@@ -22,16 +23,6 @@ private:
     static Routine PressFixButton(Hand& hand) {
         const auto buttons = World::FindAllByTag("FixButton");
         if (!buttons.empty()) co_await TapOn(hand, *buttons.front());
-    }
-
-    // Doing what the hints would show proves that they lead to the end.
-    static Routine Follow(Hand& hand, const Workshop::Guide& guide) {
-        const auto move = guide.NextMove();
-        if (move.item) {
-            co_await DragOnto(hand, *move.item, OnScreen(*move.target));
-        } else if (move.target) {
-            co_await TapOn(hand, *move.target);
-        }
     }
 
     static Routine TurnWire(Hand& hand) {

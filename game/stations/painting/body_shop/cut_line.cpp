@@ -1,8 +1,9 @@
 #include "game/stations/painting/body_shop/cut_line.h"
 
-#include "engine/input/input.h"
 #include "framework/audio/audio_controller.h"
+#include "game/core/pointer.h"
 #include "game/stations/painting/body_shop/game_manager.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Test {
 namespace {
@@ -19,10 +20,6 @@ constexpr float kFlightScale = 0.5f;
 constexpr int kFlightOrder = 10;
 constexpr int kDashReach = 14;  // texels; bridges the gap between two dashes
 constexpr Texel kUncut{255, 255, 255, 255}, kCut{0, 0, 0, 255};
-
-Vec2 Pointer() {
-    return Camera::Main()->ScreenToWorld(Input::PointerPosition());
-}
 
 Vec2 NearestOnSegment(Vec2 from, Vec2 to, Vec2 point) {
     const Vec2 along = to - from;
@@ -46,16 +43,16 @@ void Test::OnFirstFrame() {
     m_ExampleTexture = m_Example->Require<SpriteRenderer>().sprite->texture;
     m_Spark = m_Grinder->Find("Spark");
     GrinderAnimation->SetAnimation(0, "Idle", true);
-    MeasureEdges();
     CopyLine();
+    MeasureEdges();
     outline_ = Outline(m_Border->Require<SpriteRenderer>().sprite->texture->Read());
     StartRoutine(AwaitLastCut());
 }
 
 void Test::MeasureEdges() {
-    const auto& collider = Owner().Require<BoxCollider>();
-    extent_ = collider.Size() * Owner().Scale();
-    origin_ = collider.Bounds().Center() - extent_ / 2.0f;
+    const auto& m_collider2D = Owner().Require<BoxCollider>();
+    frame_ = TexelFrame::Around(m_collider2D.Bounds().Center(), m_collider2D.Size() * Owner().Scale(),
+                                texture->Size());
 }
 
 void Test::CopyLine() {
@@ -70,38 +67,29 @@ void Test::CopyLine() {
     renderer.sprite = renderer.sprite->WithTexture(texture);
 }
 
-Vec2 Test::InWorld(Point texel) const {
-    return origin_ + extent_ / texture->Size() * Vec2(texel);
-}
-
-Point Test::TexelAt(Vec2 world) const {
-    const Vec2 texel = glm::roundEven((world - origin_) * texture->Size() / extent_) - 1.0f;
-    return Point(glm::clamp(texel, Vec2(0), texture->Size() - 1.0f));
-}
-
 std::vector<Vec2> Test::Track() const {
     std::vector<Vec2> track;
-    for (const Point& point : outline_.Points()) track.push_back(InWorld(point));
+    for (const Point& point : outline_.Points()) track.push_back(frame_.InWorld(point));
     return track;
 }
 
 std::vector<Vec2> Test::UncutTrack() const {
     std::vector<Vec2> track;
     for (const Point& point : outline_.Points()) {
-        if (!UncutAround(point, kDashReach).empty()) track.push_back(InWorld(point));
+        if (!UncutAround(point, kDashReach).empty()) track.push_back(frame_.InWorld(point));
     }
     return track;
 }
 
 void Test::OnPress() {
     if (!isActive) return;
-    Grind(TexelAt(Pointer()));
-    AudioController::PlaySound(kWhine, Jov::StreamGroup::FX, 1, true);
-    PlaceGrinder(Pointer());
+    Grind(frame_.NearestTexel(PointerInWorld()));
+    PlayLooped(kWhine);
+    PlaceGrinder(PointerInWorld());
 }
 
 void Test::OnPressHeld() {
-    if (isActive) PlaceGrinder(Pointer());
+    if (isActive) PlaceGrinder(PointerInWorld());
 }
 
 void Test::OnRelease() {
@@ -109,17 +97,18 @@ void Test::OnRelease() {
 }
 
 // Each frame's tweens overtake those before, so the grinder trails the finger smoothly.
-void Test::PlaceGrinder(Vec2 pointer) {
-    const auto segment = outline_.SegmentNear(TexelAt(pointer));
+void Test::PlaceGrinder(Vec2 mouseClickPositon) {
+    const auto segment = outline_.SegmentNear(frame_.NearestTexel(mouseClickPositon));
     const float alfa = Outline::AngleInto(m_ExampleTexture->Read(), segment);
-    Tween::Rotate(*m_Grinder, extent_.x < 0 ? 180 - alfa : alfa, kTurnSeconds);
+    Tween::Rotate(*m_Grinder, frame_.extent.x < 0 ? 180 - alfa : alfa, kTurnSeconds);
     if (GrinderAnimation->AnimationName() != "Idle2") {
         GrinderAnimation->SetAnimation(0, "Idle2", true);
         m_Spark->SetActive(true);
     }
-    const Vec2 target = NearestOnSegment(InWorld(segment.m_Nearest1), InWorld(segment.m_Nearest2), pointer);
+    const Vec2 target = NearestOnSegment(frame_.InWorld(segment.m_Nearest1),
+                                         frame_.InWorld(segment.m_Nearest2), mouseClickPositon);
     Tween::Move(*m_Grinder, Vec3(target, 0), kFollowSeconds);
-    Grind(TexelAt(target));
+    Grind(frame_.NearestTexel(target));
 }
 
 std::vector<Point> Test::UncutAround(Point texel, int reach) const {

@@ -4,6 +4,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/stations/painting/body_shop/outline.h"
+#include "game/stations/shared/texel_frame.h"
 
 namespace game::Test {
 
@@ -29,9 +30,7 @@ private:
 
     void MeasureEdges();
     void CopyLine();
-    Vec2 InWorld(Point texel) const;
-    Point TexelAt(Vec2 world) const;
-    void PlaceGrinder(Vec2 pointer);
+    void PlaceGrinder(Vec2 mouseClickPositon);
     std::vector<Point> UncutAround(Point texel, int reach) const;
     void Grind(Point texel);
     void RestGrinder();
@@ -46,8 +45,7 @@ private:
     TextureRef m_ExampleTexture;
     TextureRef texture;  // the working copy of the line: white until it is ground
     Outline outline_;
-    // The world place of texel (0, 0), and the way to the opposite corner; negative where mirrored.
-    Vec2 origin_{0}, extent_{0};
+    TexelFrame frame_;
     int countResultPixels = 0, currentResultPixels = 0;
     bool isActive = false;
 };

@@ -1,10 +1,10 @@
 #include "game/stations/painting/body_shop/game_manager.h"
 
 #include "engine/ui/graphic.h"
-#include "framework/audio/audio_controller.h"
 #include "game/stations/painting/body_shop/part_card.h"
 #include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::RapairCar {
 namespace {
@@ -12,7 +12,6 @@ namespace {
 using Painting::TutorialManager;
 
 constexpr float kGrinderHintSeconds = 3;
-constexpr int kMistakeSounds = 3;
 constexpr int kDecoys = 4;
 constexpr float kCardGap = 20;
 constexpr float kCardY = -69.55f;
@@ -146,7 +145,7 @@ void GameManager::StartPainting() {
 
 void GameManager::TakeColor(CarColor color) {
     if (color != c->PaintingColor()) {
-        Jov::AudioController::PlaySound(fmt::format("mistake_{}", Random::Range(1, kMistakeSounds + 1)));
+        PlayMistakeSound();
         Log::Info("wrong");
         return;
     }

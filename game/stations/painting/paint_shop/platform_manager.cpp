@@ -1,6 +1,7 @@
 #include "game/stations/painting/paint_shop/platform_manager.h"
 
 #include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 
 namespace game::Painting {
 namespace {
@@ -49,7 +50,7 @@ float PlatformManager::WayLeft(float direction) const {
 }
 
 Routine PlatformManager::Travel(float direction) {
-    AudioController::PlaySound(kMotor, Jov::StreamGroup::FX, 1, true);
+    PlayLooped(kMotor);
     while (WayLeft(direction) > 0) {
         const Vec2 step(0, direction * speed * Time::Delta());
         platform->Move(step);
