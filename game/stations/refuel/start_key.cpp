@@ -1,12 +1,12 @@
 #include "game/stations/refuel/start_key.h"
 
 #include "engine/animation/tween.h"
+#include "game/stations/shared/pulse.h"
 
 namespace game {
 namespace {
 
 constexpr float kPulseScale = 1.2f;
-constexpr float kPulseSeconds = 0.5f;
 constexpr float kPulseDelay = 2;
 constexpr float kSettleSeconds = 0.3f;
 
@@ -21,7 +21,7 @@ void StartKey::Describe(Schema& schema) {
 
 void StartKey::ShowReady() {
     startButtonImage->sprite = greenStartButton;
-    Tween::Scale(*startButton, kPulseScale, kPulseSeconds).YoyoForever().Delay(kPulseDelay);
+    Pulse(*startButton, kPulseScale).Delay(kPulseDelay);
 }
 
 void StartKey::ShowIdle() {

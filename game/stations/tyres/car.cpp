@@ -183,7 +183,8 @@ void Car::SetPivot(const std::string& side) {
     pivotWheel = front ? pivotFrontWheel : pivotBackWheel;
     range_1 = front ? kLiftDegrees : 360;
     range_2 = front ? 0 : 349.9f;
-    upwards_ = front ? 1 : -1;
+    Movement_Up = front ? 1 : -1;
+    Movement_Down = -Movement_Up;
 }
 
 void Car::StartJackControl(const std::string& state) {
@@ -202,12 +203,12 @@ void Car::lowerCar(bool held) {
 }
 
 void Car::OnUpdate() {
-    if (lift && !Tilt(upwards_)) {
+    if (lift && !Tilt(Movement_Up)) {
         CarLifted()();
-        pivotWheel->SetLocalAngle(upwards_ * kLiftDegrees);
+        pivotWheel->SetLocalAngle(Movement_Up * kLiftDegrees);
         lift = false;
     }
-    if (lower && !Tilt(-upwards_)) {
+    if (lower && !Tilt(Movement_Down)) {
         CarDown()();
         pivotWheel->SetLocalAngle(0);
         lower = false;

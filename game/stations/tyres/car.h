@@ -79,8 +79,8 @@ private:
 
     float jackSpeed = 4;  // degrees a second
     Handle<Object> pivotFrontWheel, pivotBackWheel, pivotWheel;
-    float range_1 = 0, range_2 = 0;  // the pivot turns while its angle is in (range_2, range_1]
-    float upwards_ = 1;              // the sign of the turn that lifts
+    float range_1 = 0, range_2 = 0;             // the pivot turns while its angle is in (range_2, range_1]
+    float Movement_Up = 1, Movement_Down = -1;  // the signs of the turns that lift and lower
     bool lift = false, lower = false;
 
     std::optional<ListDamagesCreator> listDamages;

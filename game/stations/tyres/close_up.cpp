@@ -1,5 +1,6 @@
 // The director's share of the work on a lifted wheel: bolts out, wheel swapped, bolts in.
 #include "framework/ads/ads_manager.h"
+#include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/game_manager.h"
 #include "game/stations/tyres/wiring.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "framework/ads/ads_manager.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/core/utils.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/scene_loader.h"

@@ -1,5 +1,7 @@
 #include "game/stations/tyres/jack.h"
 
+#include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/game_manager.h"
 #include "game/stations/tyres/wiring.h"
 

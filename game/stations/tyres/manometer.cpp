@@ -1,5 +1,6 @@
 #include "game/stations/tyres/manometer.h"
 
+#include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/wiring.h"
 
 namespace game::TireService_2 {
@@ -8,8 +9,7 @@ namespace {
 using Jov::AudioController;
 
 constexpr float kDegreesPerPercent = 2.7f;
-constexpr float kFlatAngle = 230, kOverfullAngle = 120;  // where a task starts
-constexpr float kEmptyAngle = 229, kBurstAngle = 134;    // just inside the dial's ends
+constexpr float kEmptyAngle = 229, kBurstAngle = 134;  // just inside the dial's ends
 constexpr int kCheerPercent = 59;
 constexpr int kBetweenBands = 60;
 constexpr int kCheers = 3;
@@ -70,8 +70,9 @@ void Manometer::Stop() {
 
 void Manometer::SetWheelState(WheelState start) {
     if (start == WheelState::Normal) return;
+    static const std::map<std::string, float> arrowPosition{{"Pumped_0", 120}, {"BlowAway_0", 230}};
+    arrow->SetLocalAngle(arrowPosition.at(NameOf(start) + "_0"));
     const bool flat = start == WheelState::BlowAway;
-    arrow->SetLocalAngle(flat ? kFlatAngle : kOverfullAngle);
     percent = flat ? 0 : kBetweenBands;
     Report(flat ? StateWheel::state_4 : StateWheel::state_5);
 }

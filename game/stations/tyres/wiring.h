@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "framework/audio/audio_controller.h"
 #include "game/game.h"
 
 // Small things that all the tyre shop's pieces do.
@@ -20,10 +19,6 @@ void Listen(bool join, Event<Args...>& event, std::type_identity_t<Callback<Args
 // The shop's waits count real time, and end with their owner.
 inline Tween Later(float seconds, Action step) {
     return Tween::After(seconds, std::move(step)).Unscaled();
-}
-
-inline void PlayLooped(const std::string& sound, float volume = 1) {
-    Jov::AudioController::PlaySound(sound, Jov::StreamGroup::FX, volume, true);
 }
 
 // For scene values that may be left out.

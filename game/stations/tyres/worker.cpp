@@ -1,5 +1,7 @@
 #include "game/stations/tyres/worker.h"
 
+#include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/manometer.h"
 #include "game/stations/tyres/wiring.h"
 

@@ -1,6 +1,7 @@
 #include "game/stations/workshop/water_oil.h"
 
 #include "framework/audio/audio_controller.h"
+#include "game/stations/shared/pulse.h"
 #include "game/stations/workshop/tutorial_manager.h"
 
 namespace game {
@@ -21,7 +22,6 @@ constexpr float kTapRadius = 4.1f;
 constexpr float kWaterRestScale = 0.45f;
 constexpr float kOilRestScale = 0.5f;
 constexpr float kPulseScale = 0.6f;
-constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
 
@@ -173,7 +173,7 @@ void WaterOilManager::FillerLeft() {
 void WaterOilManager::ShowHelp() {
     for (const Liquid& liquid : Liquids()) {
         if (liquid.bottle.turn_off || liquid.pulse) continue;
-        liquid.pulse = Tween::Scale(liquid.bottle.Owner(), kPulseScale, kPulseSeconds).YoyoForever();
+        liquid.pulse = Pulse(liquid.bottle.Owner(), kPulseScale);
     }
 }
 

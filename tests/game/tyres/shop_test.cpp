@@ -27,10 +27,6 @@ GameManager& Shop() {
     return At<GameManager>("Director");
 }
 
-int Heard(const std::string& sound) {
-    return static_cast<int>(std::ranges::count(Traced("sound", "name"), sound));
-}
-
 std::vector<std::string> Spoken() {
     auto lines = Traced("sound", "name");
     std::erase_if(lines, [](const std::string& name) { return !name.starts_with("n-") || name.size() < 4; });
@@ -110,7 +106,7 @@ TEST(TyreShop, SwapsAWheelPumpsTheOtherSideAndHandsTheCarToTheRoad) {
     ASSERT_TRUE(PlayUntil([&] {
         const std::string& wheel = body.Attachment("koleso per zdute");
         if (wheels.empty() || wheels.back() != wheel) wheels.push_back(wheel);
-        return Heard("n-59") > 0;
+        return TimesHeard("n-59") > 0;
     }));
     EXPECT_THAT(wheels, ElementsAre("1koleso1polomka", "", "koleso per zdute", "koleso per zdute3"));
 
@@ -140,12 +136,12 @@ TEST(TyreShop, TakesAToolOnlyFromTheRestingTrayAndNearItsPlace) {
     Visit(kTwoBolts);
     ASSERT_TRUE(RunUntil([] { return At("jack").Position().y > -5.2f; }));
     Tap("jack");
-    EXPECT_EQ(Heard("donkrat 2"), 0);
+    EXPECT_EQ(TimesHeard("donkrat 2"), 0);
 
     RunSeconds(1);
     Drag("jack", Spot::InWorld({-3, 2}));
     RunSeconds(1);
-    EXPECT_EQ(Heard("donkrat 2"), 0);
+    EXPECT_EQ(TimesHeard("donkrat 2"), 0);
     Tap("jack");
     RunSeconds(1);
     EXPECT_LT(Distance(At("jack").Position(), At("HelpImages/jack_rightSide").Position()), 0.01f);
@@ -158,13 +154,13 @@ TEST(TyreShop, TappingThePlacedCompressorKeepsThePressure) {
     Tap("compressor");
     RunSeconds(4);
     EXPECT_EQ(Pressure(), 40);
-    EXPECT_EQ(Heard("donkrat 2"), 1);
-    EXPECT_EQ(Heard("n-24"), 0);
+    EXPECT_EQ(TimesHeard("donkrat 2"), 1);
+    EXPECT_EQ(TimesHeard("n-24"), 0);
 
     DriveNeedleTo(42);
     Tap("compressor");
     ASSERT_TRUE(RunUntil([] { return IsIn("Road"); }, 10));
-    EXPECT_EQ(Heard("donkrat 2"), 1);
+    EXPECT_EQ(TimesHeard("donkrat 2"), 1);
 }
 
 TEST(TyreShop, CheersWhenEnoughAirIsOut) {
@@ -180,7 +176,7 @@ TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpareAndTheHandShowsTheWayToTheGreen
     Visit(kFlat);
     PlaceCompressor();
     Press(At<ControlPanel>("CompressorRemote/Remote").UpButton());
-    ASSERT_TRUE(RunUntil([] { return Heard("bah") > 0; }));
+    ASSERT_TRUE(RunUntil([] { return TimesHeard("bah") > 0; }));
     Release();
     const Skeleton& body = Shop().CurrentCar().CarAnimation();
     EXPECT_EQ(body.Attachment("koleso per zdute"), "");
@@ -204,7 +200,7 @@ TEST(TyreBolts, AnUnarmedScrewdriverIgnoresATap) {
     RunSeconds(1.5f);
     At<game::SpriteTouchHandler>(kScrewdriver).TurnOff(false);
     Tap(kScrewdriver);
-    EXPECT_EQ(Heard("Screwdriver"), 0);
+    EXPECT_EQ(TimesHeard("Screwdriver"), 0);
 }
 
 TEST(TyreBolts, ASecondTapDoesNotDrillTwiceAndLettingGoCancels) {
@@ -214,13 +210,13 @@ TEST(TyreBolts, ASecondTapDoesNotDrillTwiceAndLettingGoCancels) {
     Tap(rest);
     Tap(rest);
     RunSeconds(4);
-    EXPECT_EQ(Heard("Screwdriver"), 1);
+    EXPECT_EQ(TimesHeard("Screwdriver"), 1);
     const Handle<Object> second = Shop().CurrentCar().Bolts()[1];
     EXPECT_EQ(At<Screwdriver_2>(kScrewdriver).ArmedOn(), second);
 
     Drag(kScrewdriver, *second);
     RunSeconds(4);
-    EXPECT_EQ(Heard("Screwdriver"), 2);
+    EXPECT_EQ(TimesHeard("Screwdriver"), 2);
     EXPECT_EQ(At<Screwdriver_2>(kScrewdriver).ArmedOn(), second);
 }
 
@@ -242,7 +238,7 @@ TEST(TyreBolts, TheWrenchTurnsClockwiseAndStopsTheScrewdriver) {
     }
     Tap(kScrewdriver);
     RunSeconds(4);
-    EXPECT_EQ(Heard("Screwdriver"), 2);
+    EXPECT_EQ(TimesHeard("Screwdriver"), 2);
     EXPECT_EQ(modes_ended, 1);
 }
 
@@ -265,7 +261,7 @@ TEST(TyreShop, CanBeLeftAtAnyMoment) {
 
 TEST(TyreShop, LeavingDuringTheFarewellRecordsNoVisit) {
     Visit(kFlat);
-    ASSERT_TRUE(PlayUntil([] { return Heard("n-24") > 0; }));
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("n-24") > 0; }));
     RunSeconds(0.8f);
     Preferences::SetInt("CurrentTask", 1);
     Tap(*World::FindAllByTag(playtest::kWayOutTag).at(0));

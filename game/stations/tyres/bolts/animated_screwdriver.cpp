@@ -1,5 +1,7 @@
 #include "game/stations/tyres/bolts/animated_screwdriver.h"
 
+#include "framework/audio/audio_controller.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/bolts/power_screwdriver.h"
 #include "game/stations/tyres/wiring.h"
 
@@ -44,7 +46,7 @@ void Screwdriver::Working(Handle<Object> tempBolt) {
 }
 
 void Screwdriver::StartWhirr() {
-    tyres::PlayLooped(kWhirr);
+    PlayLooped(kWhirr);
 }
 
 void Screwdriver::FinishBolt() {

@@ -1,6 +1,8 @@
 #include "game/stations/tyres/bolts/power_screwdriver.h"
 
+#include "framework/audio/audio_controller.h"
 #include "framework/native/vibration.h"
+#include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/wiring.h"
 
 namespace game {

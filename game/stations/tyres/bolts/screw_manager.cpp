@@ -1,5 +1,6 @@
 #include "game/stations/tyres/bolts/screw_manager.h"
 
+#include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/bolts/wrench.h"
 #include "game/stations/tyres/car.h"
 #include "game/stations/tyres/wiring.h"

@@ -1,5 +1,6 @@
 #include "game/stations/tyres/hand_pump/pump_hints.h"
 
+#include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/wiring.h"
 
 namespace game::TireService {

@@ -1,5 +1,6 @@
 #include "game/stations/tyres/hand_pump/pump_station.h"
 
+#include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/hand_pump/pump_hints.h"
 #include "game/stations/tyres/wiring.h"
 
