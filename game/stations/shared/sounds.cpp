@@ -9,8 +9,8 @@ using Jov::AudioController;
 
 constexpr int kTakes = 3;
 
-void PlayAnyTake(std::string_view sound) {
-    AudioController::PlaySound(fmt::format("{}_{}", sound, Random::Range(1, kTakes + 1)));
+void PlayAnyTake(std::string_view prefix) {
+    AudioController::PlaySound(fmt::format("{}{}", prefix, Random::Range(1, kTakes + 1)));
 }
 
 }  // namespace
@@ -20,11 +20,11 @@ void PlayStarsSound() {
 }
 
 void PlayMistakeSound() {
-    PlayAnyTake("mistake");
+    PlayAnyTake("mistake_");
 }
 
 void PlayTrashSound() {
-    PlayAnyTake("trash");
+    PlayAnyTake("trash_");
 }
 
 void PlayLooped(const std::string& sound, float volume, Jov::StreamGroup group) {

@@ -49,7 +49,7 @@ Routine RailBrush::BrushAnimation() {
 void RailBrush::OnUpdate() {
     const float x = Owner().Position().x;
     _canDrag = std::abs(x) <= kFieldEdge;
-    if (!_canDrag && _isOut) SetX(std::copysign(kRestX, x));
+    if (!_canDrag && isOut) SetX(std::copysign(kRestX, x));
 }
 
 void RailBrush::SetX(float x) {
@@ -57,7 +57,7 @@ void RailBrush::SetX(float x) {
 }
 
 void RailBrush::Leave() {
-    _isOut = false;
+    isOut = false;
     Tween::MoveX(Owner(), kOffScreenX, kSlideSeconds).OnComplete({this, &RailBrush::Hide});
 }
 
@@ -98,7 +98,7 @@ void WashCloth::StartStage() {
 
 void WashCloth::BeginPlay() {
     onShowFinger()();
-    _isOut = firstTup = true;
+    isOut = firstTup = true;
     PlayLooped(kLoop, kRollerVolume);
     AudioController::PlayVoice("n-41");
     PlayLooped(kSudsLoop, 1, StreamGroup::VOICE);
@@ -111,7 +111,7 @@ void WashCloth::OnDrag(const Gesture& touch) {
 }
 
 void WashCloth::EndStage() {
-    _isOut = false;
+    isOut = false;
     arrival_.Stop();  // a quick child is done before the loops have begun
 }
 
@@ -137,7 +137,7 @@ void BrushFinal::SpinUp() {
 }
 
 void BrushFinal::BeginPlay() {
-    _isOut = true;
+    isOut = true;
     PlayLooped(kLoop, kVolume);
 }
 

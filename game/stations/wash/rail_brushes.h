@@ -25,7 +25,7 @@ protected:
     void SetX(float x);
 
     bool _canDrag = false;  // it was inside the field at its latest update
-    bool _isOut = false;    // in play, and so held inside the field
+    bool isOut = false;     // in play, and so held inside the field
 
 private:
     Routine BrushAnimation();
