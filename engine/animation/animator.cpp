@@ -102,10 +102,6 @@ void Animator::SetBool(const std::string& flag, bool value) {
     if (std::exchange(named.value, value) != value) SwitchTo(value ? named.when_set : named.when_cleared);
 }
 
-bool Animator::GetBool(const std::string& flag) const {
-    return Named(flags_, flag, "bool").value;
-}
-
 // The old clip stays on show until the new one takes over, so that no frame is drawn between them.
 void Animator::SwitchTo(const std::string& clip) {
     current_ = clip;

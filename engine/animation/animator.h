@@ -29,7 +29,6 @@ public:
     void SetTrigger(const std::string& trigger);
     // Plays a clip only if the value changes. Every flag starts false.
     void SetBool(const std::string& flag, bool value);
-    bool GetBool(const std::string& flag) const;
 
     // Also after it has played through and holds its last keys; "" for none.
     const std::string& CurrentClip() const { return current_; }

@@ -30,7 +30,6 @@ void Skeleton::Describe(Schema& schema) {
     schema.Optional("animation", authored_.animation);
     schema.Optional("loop", authored_.loop);
     schema.Optional("attachments", authored_.attachments);
-    schema.Optional("slot_colors", authored_.slot_colors);
     schema.Optional("color", color);
     schema.Optional("flip_x", flip_x);
     schema.Optional("time_scale", time_scale);
@@ -47,9 +46,6 @@ void Skeleton::OnLoaded() {
         Blaming(slot.key, [&] {
             SetAttachment(slot.key.Text(), slot.value.Text() == "none" ? "" : slot.value.Text());
         });
-    }
-    for (const Value::Member& slot : authored.slot_colors.Members()) {
-        Blaming(slot.key, [&] { SetSlotColor(slot.key.Text(), slot.value.As<Color>()); });
     }
     Blaming(authored.animation, [&] { SetAnimation(0, authored.animation.Text(), authored.loop); });
 }

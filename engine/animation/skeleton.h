@@ -36,7 +36,6 @@ public:
     TrackEntryRef AddEmptyAnimation(int track, float delay = 0);
     // Ends what plays and drops what waits. The pose holds.
     void ClearTrack(int track);
-    void ClearTracks();
 
     // None once the track's entry has ended.
     TrackEntryRef Current(int track = 0) const;
@@ -101,7 +100,7 @@ private:
     };
     // Scene values, which may be given in any order.
     struct Authored {
-        Written skin, animation, attachments, slot_colors;
+        Written skin, animation, attachments;
         bool loop = true;
     };
 

@@ -91,10 +91,6 @@ void Skeleton::ClearTrack(int track) {
     DeliverNotices();
 }
 
-void Skeleton::ClearTracks() {
-    for (int track = 0; track < std::ssize(tracks_); ++track) ClearTrack(track);
-}
-
 TrackEntryRef Skeleton::Current(int track) const {
     if (track < 0 || track >= std::ssize(tracks_)) return nullptr;
     const TrackEntryRef& shown = tracks_[track].shown;

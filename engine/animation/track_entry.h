@@ -19,7 +19,6 @@ public:
     const SkeletonAnimation& Animation() const { return animation_; }
     const std::string& Name() const { return animation_.name; }
     int Track() const { return track_; }
-    bool IsLooping() const { return loop_; }
 
     // Seconds since it started, over all loops.
     float TrackTime() const { return static_cast<float>(time_); }

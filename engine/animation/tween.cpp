@@ -126,10 +126,6 @@ void Tween::CompleteAllOf(const Tracked& target) {
     }
 }
 
-bool Tween::IsAnyOn(const Tracked& target) {
-    return std::ranges::any_of(TweenRun::All(), [&](const auto& run) { return run->IsOn(target); });
-}
-
 void Tween::KillAll() {
     for (const auto& run : TweenRun::All()) run->Kill();
 }

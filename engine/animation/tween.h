@@ -12,14 +12,11 @@
 namespace engine {
 
 class Camera;
-class CanvasGroup;
 class TweenRun;
-class UiImage;
 class UiRect;
-class WorldText;
 
-// How a cycle follows the last: from the start again, backwards, or onwards from its end.
-NAMED_ENUM(LoopType, Restart, Yoyo, Incremental);
+// How a cycle follows the last: from the start again, or backwards.
+NAMED_ENUM(LoopType, Restart, Yoyo);
 NAMED_ENUM(PathType, Linear, CatmullRom);
 
 // Changes something over time. It plays from the moment it is made:
@@ -61,8 +58,6 @@ public:
     static Tween Spin(Object& object, float degrees, float seconds);
     static Tween Scale(Object& object, Vec2 to, float seconds);
     static Tween Scale(Object& object, float to, float seconds);
-    static Tween ScaleX(Object& object, float to, float seconds);
-    static Tween ScaleY(Object& object, float to, float seconds);
     // Jolts that die down: `vibrato` of them a second, each up to `randomness` degrees off the
     // opposite of the last.
     static Tween ShakeScale(Object& object, float seconds, float strength, int vibrato, float randomness);
@@ -76,10 +71,6 @@ public:
     static Tween Fade(Colored& target, float alpha, float seconds) {
         return Field(target, target.color.a, alpha, seconds);
     }
-    static Tween Tint(WorldText& text, Color to, float seconds);
-    static Tween Fade(WorldText& text, float alpha, float seconds);
-    static Tween Fade(CanvasGroup& group, float alpha, float seconds);
-    static Tween FillTo(UiImage& image, float amount, float seconds);
     static Tween MoveAnchored(UiRect& rect, Vec2 to, float seconds);
     static Tween Resize(UiRect& rect, Vec2 size_delta, float seconds);
     static Tween Zoom(Camera& camera, float size, float seconds);
@@ -144,7 +135,6 @@ public:
     // `target` is what was passed when the tweens were made: the object, or the component.
     static void KillAllOf(const Tracked& target);
     static void CompleteAllOf(const Tracked& target);
-    static bool IsAnyOn(const Tracked& target);
     static void KillAll();
     // Returns every paused tween, also those that were paused before.
     static std::vector<Tween> PauseAll();

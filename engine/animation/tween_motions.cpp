@@ -4,9 +4,7 @@
 #include "engine/animation/tween_run.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/render/world_text.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 
 namespace engine {
 namespace {
@@ -31,10 +29,7 @@ public:
         return Gap(from_, to_);
     }
     // The game compares end values exactly.
-    void Show(float progress, int laps) override {
-        progress += static_cast<float>(laps);
-        set_(progress == 1 ? to_ : Lerp(from_, to_, progress));
-    }
+    void Show(float progress) override { set_(progress == 1 ? to_ : Lerp(from_, to_, progress)); }
 
 private:
     std::function<T()> get_;
@@ -50,7 +45,7 @@ public:
           number_([from] { return from; }, [this](float value) { show_(value); }, to) {}
 
     float Begin() override { return number_.Begin(); }
-    void Show(float progress, int laps) override { number_.Show(progress, laps); }
+    void Show(float progress) override { number_.Show(progress); }
     bool IsOrphaned() const override { return show_.IsOrphaned(); }
 
 private:
@@ -83,7 +78,7 @@ public:
         return knots_.back().distance;
     }
 
-    void Show(float progress, int laps) override {
+    void Show(float progress) override {
         const float distance = std::clamp(progress, 0.0f, 1.0f) * knots_.back().distance;
         const auto next = std::ranges::upper_bound(knots_, distance, {}, &Knot::distance);
         const auto last = std::prev(next);
@@ -91,7 +86,6 @@ public:
         if (next != knots_.end()) {
             place = Lerp(place, next->place, (distance - last->distance) / (next->distance - last->distance));
         }
-        place += (knots_.back().place - knots_.front().place) * static_cast<float>(laps);
         passed_ = static_cast<int>(last - knots_.begin()) / pieces_;
         local_ ? object_.SetLocalPosition(place) : object_.SetPosition(place);
     }
@@ -139,8 +133,7 @@ public:
         turn_ = way_ == Way::Exact ? to_ - from_ : ShortestTurn(from_, to_);
         return std::abs(turn_);
     }
-    void Show(float progress, int laps) override {
-        progress += static_cast<float>(laps);
+    void Show(float progress) override {
         const float angle = progress == 1 ? to_ : from_ + turn_ * progress;
         way_ == Way::ShortestLocal ? object_.SetLocalAngle(angle) : object_.SetAngle(angle);
     }
@@ -169,7 +162,7 @@ public:
         rest_ = object_.LocalScale();
         return 1;
     }
-    void Show(float progress, int) override {
+    void Show(float progress) override {
         const std::size_t jolts = offsets_.size() - 1;
         const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(jolts);
         const std::size_t jolt = std::min(static_cast<std::size_t>(place), jolts - 1);
@@ -183,13 +176,12 @@ private:
     std::vector<Vec2> offsets_{Vec2(0)};
 };
 
-// One coordinate of a position or scale; the others stay free for other tweens.
-template <class Vector>
-Tween Axis(Object& object, Vector (Object::*get)() const, void (Object::*set)(Vector), int axis, float to,
+// One coordinate of a position; the others stay free for other tweens.
+Tween Axis(Object& object, Vec3 (Object::*get)() const, void (Object::*set)(Vec3), int axis, float to,
            float seconds) {
     const auto read = [&object, get, axis] { return (object.*get)()[axis]; };
     const auto write = [&object, get, set, axis](float value) {
-        Vector vector = (object.*get)();
+        Vec3 vector = (object.*get)();
         vector[axis] = value;
         (object.*set)(vector);
     };
@@ -291,34 +283,10 @@ Tween Tween::Scale(Object& object, float to, float seconds) {
     return Scale(object, Vec2(to), seconds);
 }
 
-Tween Tween::ScaleX(Object& object, float to, float seconds) {
-    return Axis(object, &Object::LocalScale, &Object::SetLocalScale, kX, to, seconds);
-}
-
-Tween Tween::ScaleY(Object& object, float to, float seconds) {
-    return Axis(object, &Object::LocalScale, &Object::SetLocalScale, kY, to, seconds);
-}
-
 Tween Tween::ShakeScale(Object& object, float seconds, float strength, int vibrato, float randomness) {
     const int jolts = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
     auto motion = std::make_unique<ShakeScaleMotion>(object, jolts, strength, randomness);
     return Tween(TweenRun::Start(&object, std::move(motion), seconds)).Linear();
-}
-
-Tween Tween::Tint(WorldText& text, Color to, float seconds) {
-    return Field(text, text.style.color, to, seconds);
-}
-
-Tween Tween::Fade(WorldText& text, float alpha, float seconds) {
-    return Field(text, text.style.color.a, alpha, seconds);
-}
-
-Tween Tween::Fade(CanvasGroup& group, float alpha, float seconds) {
-    return Field(group, group.alpha, alpha, seconds);
-}
-
-Tween Tween::FillTo(UiImage& image, float amount, float seconds) {
-    return Field(image, image.fill.amount, amount, seconds);
 }
 
 Tween Tween::MoveAnchored(UiRect& rect, Vec2 to, float seconds) {

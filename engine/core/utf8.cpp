@@ -41,6 +41,17 @@ std::string_view Left(std::string_view text, std::size_t characters) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::u32string Letters(std::string_view text) {
+    std::u32string letters;
+    for (; !text.empty(); SkipCharacter(text)) {
+        const std::size_t size = WellFormedSize(text);
+        char32_t letter = text[0] & (size == 1 ? 0x7F : 0x7F >> size);
+        for (std::size_t i = 1; i < size; ++i) letter = letter << 6 | (text[i] & 0x3F);
+        letters += size ? letter : U'\uFFFD';
+    }
+    return letters;
+}
+
 std::string Repaired(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());

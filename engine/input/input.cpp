@@ -9,14 +9,13 @@ namespace engine::Input {
 namespace {
 
 using Kind = InputEvent::Kind;
-using KeyNames = std::set<std::string, std::less<>>;
 
 // What happened in the current frame. The pointer does one thing a frame, so that whoever polls it
 // sees where it landed and where it came to rest.
 struct Changes {
     bool pressed = false, moved = false, released = false, cancelled = false;
     bool gave_way = false;
-    KeyNames keys_pressed, keys_released;
+    std::set<std::string, std::less<>> keys_pressed;
     std::string typed;
 
     bool PointerIsSpent() const { return pressed || released; }
@@ -28,7 +27,6 @@ std::set<int> fingers;
 std::optional<int> driver;
 Vec2 pointer{0};
 Touch touch;
-KeyNames keys_held;
 
 // Each of these gives false if its event has to wait for the next frame.
 
@@ -70,21 +68,6 @@ bool LoseFocus() {
         now.cancelled = true;
     }
     fingers.clear();
-    now.keys_released.merge(keys_held);
-    keys_held.clear();
-    return true;
-}
-
-bool PressKey(const std::string& name) {
-    if (now.keys_pressed.contains(name)) return false;
-    keys_held.insert(name);
-    now.keys_pressed.insert(name);
-    return true;
-}
-
-bool ReleaseKey(const std::string& name) {
-    if (now.keys_pressed.contains(name)) return false;
-    if (keys_held.erase(name)) now.keys_released.insert(name);
     return true;
 }
 
@@ -93,8 +76,7 @@ bool Take(const InputEvent& event) {
         case Kind::FingerDown: return LandFinger(event);
         case Kind::FingerMove: return MoveFinger(event);
         case Kind::FingerUp: return LiftFinger(event);
-        case Kind::KeyDown: return PressKey(event.text);
-        case Kind::KeyUp: return ReleaseKey(event.text);
+        case Kind::KeyDown: return now.keys_pressed.insert(event.text).second;
         case Kind::Text: now.typed += event.text; return true;
         case Kind::FocusLost: return LoseFocus();
     }
@@ -121,10 +103,6 @@ void Dispatch() {
     }
 }
 
-bool HasQueuedEvents() {
-    return !queue.empty();
-}
-
 Vec2 PointerPosition() {
     return pointer;
 }
@@ -143,12 +121,6 @@ int FingerCount() {
 
 bool KeyPressed(std::string_view name) {
     return now.keys_pressed.contains(name);
-}
-bool KeyHeld(std::string_view name) {
-    return keys_held.contains(name);
-}
-bool KeyReleased(std::string_view name) {
-    return now.keys_released.contains(name);
 }
 const std::string& TypedText() {
     return now.typed;

@@ -8,7 +8,7 @@ namespace engine {
 
 // Something the player did. Positions are pixels of the logical screen, from its bottom left.
 struct InputEvent {
-    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp, Text, FocusLost };
+    enum class Kind { FingerDown, FingerMove, FingerUp, KeyDown, Text, FocusLost };
 
     Kind kind;
     int finger = 0;    // any number that stays the same for one touch; the mouse is a finger
@@ -19,7 +19,6 @@ struct InputEvent {
     static InputEvent FingerMove(Vec2 to, int finger = 0) { return {Kind::FingerMove, finger, to}; }
     static InputEvent FingerUp(int finger = 0) { return {Kind::FingerUp, finger}; }
     static InputEvent KeyDown(std::string name) { return {Kind::KeyDown, 0, {}, std::move(name)}; }
-    static InputEvent KeyUp(std::string name) { return {Kind::KeyUp, 0, {}, std::move(name)}; }
     static InputEvent Text(std::string typed) { return {Kind::Text, 0, {}, std::move(typed)}; }
     static InputEvent FocusLost() { return {Kind::FocusLost}; }
 };
@@ -28,7 +27,6 @@ namespace Input {
 
 // Takes effect in the next frame. A press and its release never share a frame: the release waits.
 void Queue(InputEvent event);
-bool HasQueuedEvents();
 
 // The pointer is the one finger that drives the game. It stays where that finger lifted.
 Vec2 PointerPosition();
@@ -40,9 +38,7 @@ int FingerCount();       // all fingers on the screen
 // Keys go by the names of InputEvent::text. A phone's back button is "escape".
 inline constexpr const char* kRightMouseButton = "right mouse button";  // counts as a key
 bool KeyPressed(std::string_view name);                                 // in this frame
-bool KeyHeld(std::string_view name);
-bool KeyReleased(std::string_view name);  // in this frame
-const std::string& TypedText();           // in this frame
+const std::string& TypedText();                                         // in this frame
 
 void Dispatch();  // for the frame loop
 

@@ -101,7 +101,7 @@ void Window::Play() {
         const auto now = Clock::now();
         const Handle<Scene> scene = &World::ActiveScene();
         while (scene && pacer.TakeFrame(now)) RunFrame();
-        if (pacer.TakePicture(now, Application::TargetFrameRate())) Draw();
+        if (pacer.TakePicture(now, Time::kFramesPerSecond)) Draw();
         if (!scene) pacer.Restart(Clock::now());          // loading is not game time
         std::this_thread::sleep_until(pacer.WakeTime());  // there may be no vsync
     }
@@ -148,7 +148,6 @@ void Window::React(const SDL_Event& event) {
         case SDL_FINGERMOTION: return Input::Queue(InputEvent::FingerMove(touched(), finger()));
         case SDL_FINGERUP: return Input::Queue(InputEvent::FingerUp(finger()));
         case SDL_TEXTINPUT: return Input::Queue(InputEvent::Text(event.text.text));
-        case SDL_KEYUP: return Input::Queue(InputEvent::KeyUp(KeyName(event.key.keysym.sym)));
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::Queue(InputEvent::KeyDown(KeyName(event.key.keysym.sym)));
             return;
@@ -163,8 +162,6 @@ void Window::React(const SDL_Event& event) {
             return Input::Queue(
                 InputEvent::FingerMove(ToScreen({event.motion.x, event.motion.y}), kMouseFinger));
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_RIGHT)
-                Input::Queue(InputEvent::KeyUp(Input::kRightMouseButton));
             if (event.button.button == SDL_BUTTON_LEFT) Input::Queue(InputEvent::FingerUp(kMouseFinger));
             return;
     }

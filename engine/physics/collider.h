@@ -71,8 +71,6 @@ private:
 // May be concave. Without points it takes the outline of its object's sprite.
 class PolygonCollider final : public Collider {
 public:
-    void SetPoints(std::vector<Vec2> points) { points_ = std::move(points); }
-
     void Describe(Schema& schema) override;
 
 private:

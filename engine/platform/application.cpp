@@ -14,14 +14,11 @@
 namespace engine::Application {
 namespace {
 
-constexpr int kDefaultFrameRate = 60;
-
 bool is_paused = false;
 bool is_focused = true;
 bool quit_requested = false;
 bool has_quit = false;
 bool opens_urls = false;
-int target_frame_rate = kDefaultFrameRate;
 
 // Addresses can come from downloaded pages, and the opener would also run files and take options.
 void StartBrowser(std::string url) {
@@ -58,24 +55,12 @@ bool IsPaused() {
     return is_paused;
 }
 
-bool IsFocused() {
-    return is_focused;
-}
-
 void RequestQuit() {
     quit_requested = true;
 }
 
 bool IsQuitRequested() {
     return quit_requested;
-}
-
-int TargetFrameRate() {
-    return target_frame_rate;
-}
-
-void SetTargetFrameRate(int frames_per_second) {
-    target_frame_rate = frames_per_second > 0 ? frames_per_second : kDefaultFrameRate;
 }
 
 void OpenUrl(const std::string& url) {

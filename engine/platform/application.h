@@ -14,15 +14,10 @@ Event<bool>& Focused();
 Event<>& Quitting();
 
 bool IsPaused();
-bool IsFocused();
 
 // The program ends after this frame.
 void RequestQuit();
 bool IsQuitRequested();
-
-// The most pictures a second that the window shows; logic keeps its own pace. 0 or less: the default.
-int TargetFrameRate();
-void SetTargetFrameRate(int frames_per_second);
 
 // Always traced; handed to the user's browser only after AllowOpeningUrls.
 void OpenUrl(const std::string& url);

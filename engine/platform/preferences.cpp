@@ -1,7 +1,5 @@
 #include "engine/platform/preferences.h"
 
-#include <charconv>
-#include <cmath>
 #include <iomanip>
 #include <map>
 #include <optional>
@@ -10,6 +8,7 @@
 #include <variant>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/trace.h"
 #include "engine/platform/files.h"
 
@@ -50,17 +49,9 @@ std::string Format(const Values& values) {
     return text.str() + "end\n";
 }
 
-template <class Number>
-std::optional<Stored> ParseNumber(const std::string& text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || *end != '\0' || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
 std::optional<Stored> ParseValue(const std::string& type, const std::string& text) {
-    if (type == kTypeNames[0]) return ParseNumber<int>(text);
-    if (type == kTypeNames[1]) return ParseNumber<float>(text);
+    if (type == kTypeNames[0]) return NumberFrom<int>(text);
+    if (type == kTypeNames[1]) return NumberFrom<float>(text);
     return type == kTypeNames[2] ? std::optional<Stored>(text) : std::nullopt;
 }
 

@@ -58,13 +58,6 @@ const Response& Request::Result() const {
     return transfer_ ? transfer_->result : none;
 }
 
-void Request::Abort() const {
-    if (IsDone()) return;
-    transfer_->worker.request_stop();
-    transfer_->result = {.error = "Aborted"};
-    transfer_->done = true;
-}
-
 Request Get(const std::string& url, Headers headers, Completion on_done) {
     Trace::Call("web", "GET", {url});
     const auto transfer = Pending().emplace_back(std::make_shared<Request::Transfer>());
@@ -98,7 +91,7 @@ void DeliverResponses() {
         Response response = transfer->answer.get();
         std::erase(Pending(), transfer);
         const Completion on_done = std::exchange(transfer->on_done, nullptr);
-        if (std::exchange(transfer->done, true)) continue;
+        transfer->done = true;
         transfer->result = std::move(response);
         on_done.CallGuarded(transfer->result);
     }

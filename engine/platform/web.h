@@ -32,8 +32,6 @@ public:
 
     bool IsDone() const;
     const Response& Result() const;  // a failure until it is done
-    // It is done and failed at once, and its completion is not called.
-    void Abort() const;
 
 private:
     std::shared_ptr<Transfer> transfer_;

@@ -51,14 +51,6 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
     return (world - Vec2(Owner().Position())) * PixelsPerUnit() + Screen::Size() / 2.0f;
 }
 
-Vec2 Camera::ViewportToWorld(Vec2 viewport) const {
-    return ScreenToWorld(viewport * Screen::Size());
-}
-
-Vec2 Camera::WorldToViewport(Vec2 world) const {
-    return WorldToScreen(world) / Screen::Size();
-}
-
 bool Camera::Shows(int layer) const {
     return std::ranges::find(layers, layer) != layers.end();
 }

@@ -20,9 +20,6 @@ public:
     float PixelsPerUnit() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
-    // The viewport runs from (0, 0) at the bottom left to (1, 1).
-    Vec2 ViewportToWorld(Vec2 viewport) const;
-    Vec2 WorldToViewport(Vec2 world) const;
     bool Shows(int layer) const;
 
     void Describe(Schema& schema) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/render/font.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text_layout.h"
 
 namespace engine {
 
@@ -32,14 +32,12 @@ public:
     // Starts a renderer: no transform, no clip. Among equals, one begun later is in front.
     void Begin(int order, float depth);
 
-    const Rect& View() const { return view_; }
     // Local to world; for an overlay, local to screen pixels.
     void SetTransform(const Affine& transform) { transform_ = transform; }
     // What follows is sorted at the renderer's order plus this.
     void SetOrderOffset(int offset);
     // In world (or screen) coordinates, whatever the transform. Costs no draw call.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
-    const std::optional<Rect>& Clip() const { return clip_; }
 
     // At its own size, with its pivot at the origin.
     void Draw(const Sprite& sprite, Color color = {});
@@ -54,9 +52,6 @@ public:
     void DrawMasked(const Sprite& sprite, const TextureRef& mask, Color color = {});
 
     void DrawText(const TextLayout& text, Color tint = {});
-    void DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
-        DrawText(TextLayout::Of(text, style, box));
-    }
 
 private:
     struct Polygon;

@@ -37,7 +37,6 @@ public:
     void Clear();
     void Restart();  // clears, then plays from the beginning
 
-    bool IsEmitting() const { return emitting_; }
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 

@@ -1,7 +1,8 @@
-#include <bit>
+#include "engine/render/text_layout.h"
+
 #include <limits>
 
-#include "engine/render/font.h"
+#include "engine/core/utf8.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ const Font& FontOf(const TextStyle& style) {
 }
 
 std::u32string Printable(std::string_view text) {
-    std::u32string letters = DecodeUtf8(text);
+    std::u32string letters = Utf8::Letters(text);
     std::replace(letters.begin(), letters.end(), U'\t', U' ');
     std::erase_if(letters, [](char32_t letter) { return letter < U' ' && letter != U'\n'; });
     return letters;
@@ -136,31 +137,9 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const R
             if (line.letters[i] != U' ') layout.glyphs.push_back({line.letters[i], pen});
             pen.x += paragraph.Step(line.letters, i) * em;
         }
-        layout.end = pen;
         baseline -= style.line_spacing * em;
     }
     return layout;
-}
-
-Vec2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width) {
-    return Break(Printable(text), style, width).Size(style.line_spacing) * style.size;
-}
-
-std::u32string DecodeUtf8(std::string_view text) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    std::u32string letters;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = text[i++];
-        const int length = std::countl_one(lead);
-        char32_t letter = lead & (0x7F >> length);
-        int read = 1;
-        for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) {
-            letter = letter << 6 | (text[i++] & 0x3F);
-        }
-        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
-        letters += whole ? letter : kReplacement;
-    }
-    return letters;
 }
 
 }  // namespace engine

@@ -1,30 +1,25 @@
 #include "engine/scene/decode.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
 namespace {
 
-template <class Number, class... Format>
-bool ParseWhole(std::string_view text, Number& out, Format... format) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, format...);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
 template <class Number>
 void DecodeNumber(const Value& value, Number& out, const char* kind) {
-    if (!ParseWhole(value.Text(), out)) value.Fail(fmt::format("'{}' is not {}", value.Text(), kind));
+    const auto number = NumberFrom<Number>(value.Text());
+    if (!number) value.Fail(fmt::format("'{}' is not {}", value.Text(), kind));
+    out = *number;
 }
 
 Color DecodeHexColor(const Value& value) {
     const std::string digits = value.Text() + (value.Text().size() == 7 ? "FF" : "");
-    unsigned rgba = 0;
-    if (digits.size() != 9 || digits[0] != '#' || !ParseWhole(digits.substr(1), rgba, 16)) {
-        value.Fail(fmt::format("'{}' is not a colour", value.Text()));
-    }
+    const bool is_hex = digits.size() == 9 && digits[0] == '#';
+    const auto number = is_hex ? NumberFrom<unsigned>(digits.substr(1), 16) : std::nullopt;
+    if (!number) value.Fail(fmt::format("'{}' is not a colour", value.Text()));
+    const unsigned rgba = *number;
     return Color::FromBytes(rgba >> 24, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -21,10 +22,6 @@ int AxisOf(UiDirection direction) {
 float Oriented(UiDirection direction, float fraction) {
     const bool reversed = direction == UiDirection::right_to_left || direction == UiDirection::top_to_bottom;
     return reversed ? 1 - fraction : fraction;
-}
-
-bool ContinuesLetter(char byte) {
-    return (byte & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -220,17 +217,15 @@ void InputField::OnUpdate() {
 
 void InputField::TakeKeys() {
     std::string text = text_ + Input::TypedText();
-    if (Input::KeyPressed("backspace")) {
-        while (!text.empty() && ContinuesLetter(text.back())) text.pop_back();
-        if (!text.empty()) text.pop_back();
-    }
+    if (Input::KeyPressed("backspace") && !text.empty())
+        text.resize(Utf8::Left(text, Utf8::Length(text) - 1).size());
     SetText(std::move(text));
     if (Input::KeyPressed("enter")) PointerEvents::Select(nullptr);
 }
 
 void InputField::ShowText() {
     if (!label) return;
-    label->text = concealed ? std::string(DecodeUtf8(text_).size(), '*') : text_;
+    label->text = concealed ? std::string(Utf8::Length(text_), '*') : text_;
     if (editing_) label->text += '|';
 }
 

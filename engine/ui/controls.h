@@ -104,8 +104,6 @@ class Slider final : public TrackControl {
 public:
     float Amount() const { return amount_; }
     void SetAmount(float amount);  // clamped to the range
-    float Min() const { return min_; }
-    float Max() const { return max_; }
     void SetRange(float min, float max);
     float Fraction() const;
 

@@ -29,10 +29,6 @@ void Graphic::Describe(Schema& schema) {
     schema.Optional("touch_padding", touch_padding);
 }
 
-void UiImage::SetNativeSize() {
-    if (sprite) Rectangle().SetSize(sprite->Size() * Sprite::kPixelsPerUnit);
-}
-
 void UiImage::Paint(Painter& painter, const Rect& area, Color tint) {
     const Rect rect = keep_aspect && sprite ? FittedInside(area, sprite->Size()) : area;
     const float unit = Sprite::kPixelsPerUnit * border_scale;

@@ -28,9 +28,6 @@ class UiImage final : public Graphic {
 public:
     NESTED_ENUM(Mode, stretched, sliced, tiled, filled);
 
-    // One canvas unit for each drawn pixel of the sprite.
-    void SetNativeSize();
-
     void Paint(Painter& painter, const Rect& area, Color tint) override;
     void Describe(Schema& schema) override;
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
@@ -147,7 +148,7 @@ void ImmediateOverlay::DrawText(Painter& painter, const Item& item) const {
 
     auto next = letters.begin();
     for (const TextRun& run : SplitAtTags(item.text)) {
-        const auto wanted = std::ranges::count_if(DecodeUtf8(run.text), std::not_fn(IsBlank));
+        const auto wanted = std::ranges::count_if(Utf8::Letters(run.text), std::not_fn(IsBlank));
         const auto end = next + std::min(wanted, letters.end() - next);
         layout.glyphs.assign(std::exchange(next, end), end);
         painter.DrawText(layout, run.color);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
 
 namespace engine {
 

@@ -5,16 +5,15 @@
 
 namespace engine {
 
-// Places the rectangles of its active children in a row, a column or a grid, once a frame.
+// Places the rectangles of its active children in a row or a column, once a frame.
 class LayoutGroup final : public Component {
 public:
-    NESTED_ENUM(Flow, row, column, grid);
+    NESTED_ENUM(Flow, row, column);
 
     void Arrange();
     void Describe(Schema& schema) override;
 
     Flow flow = Flow::row;
-    int columns = 2;  // of a grid
     float spacing = 0;
     float padding = 0;
     UiRect::Anchors align;     // where the children gather when there is room to spare

@@ -36,8 +36,6 @@ public:
     Vec2 SizeDelta() const { return size_delta_; }
     void SetSizeDelta(Vec2 delta);
     // From each anchor to its corner.
-    Vec2 OffsetMin() const { return AnchoredPosition() - size_delta_ * pivot_; }
-    Vec2 OffsetMax() const { return OffsetMin() + size_delta_; }
     void SetOffsets(Vec2 min, Vec2 max);
 
     // Covers that part of the parent exactly.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string_view>
+
+#include "engine/core/numbers.h"
 
 namespace Jov::Utils {
 
@@ -17,11 +17,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+    return engine::NumberFrom<Number>(text);
 }
 
 }  // namespace Jov::Utils

@@ -56,7 +56,7 @@ void Drag(Spot from, Spot to, int frames) {
 
 void TapKey(const std::string& name) {
     Send(InputEvent::KeyDown(name));
-    Send(InputEvent::KeyUp(name));
+    RunFrames();
 }
 
 void Type(const std::string& text) {

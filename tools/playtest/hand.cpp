@@ -43,7 +43,6 @@ void Hand::Key(const std::string& name) {
     acted("key " + name);
     Input::Queue(InputEvent::KeyDown(name));
     if (name.size() == 1) Input::Queue(InputEvent::Text(name));
-    Input::Queue(InputEvent::KeyUp(name));
 }
 
 void Hand::SetBackground(bool background) {

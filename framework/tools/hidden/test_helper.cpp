@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
@@ -88,7 +89,7 @@ void TestHelper::HandleLog(const Log::Entry& entry) {
 }
 
 void TestHelper::AddErrorLine(std::string_view prefix, std::string_view line) {
-    additionalLine += static_cast<int>(DecodeUtf8(line).size()) / kLettersPerLine;
+    additionalLine += static_cast<int>(Utf8::Length(line)) / kLettersPerLine;
     errorsList += fmt::format("{}{}\n", prefix, line);
 }
 

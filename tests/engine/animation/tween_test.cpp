@@ -84,9 +84,16 @@ TEST_F(TweenTest, EndsSilentlyWithItsTargetOrOwnerButNotWhenHidden) {
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(TweenTest, CompletesOnceWhenItsOwnLastCycleCompletesIt) {
+    const Tween move = Tween::MoveX(box, 4, 0.1f).OnComplete(Note("done"));
+    move.OnCycleEnd({&box, [move] { move.Complete(); }});
+    RunSeconds(0.2f);
+    EXPECT_THAT(notes, ElementsAre("done"));
+}
+
 TEST_F(TweenTest, LoopsOfEachType) {
     for (const auto& [type, in_second, at_end] :
-         {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}}) {
+         {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}}) {
         notes.clear();
         box.SetPosition(Vec2(0));
         Tween::MoveX(box, 4, 1)

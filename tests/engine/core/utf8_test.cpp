@@ -8,6 +8,7 @@ namespace {
 TEST(Utf8, CountsCharactersAndReplacesEachMalformedByte) {
     EXPECT_EQ(Utf8::Length("aя€🚗"), 4u);
     EXPECT_EQ(Utf8::Left("aя€🚗", 3), "aя€");
+    EXPECT_EQ(Utf8::Letters("aя€🚗\xD1z"), U"aя€🚗\uFFFDz");
     const std::pair<const char*, const char*> cases[] = {
         {"aя€🚗", "aя€🚗"},
         {"\x8Fя\xD1", "\uFFFDя\uFFFD"},                    // cut at both ends

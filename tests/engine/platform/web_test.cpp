@@ -62,17 +62,13 @@ TEST(Web, AsksNobodyWhileOfflineOrUntrusted) {
     EXPECT_TRUE(untrusted.Requests().empty() && trusted.Requests().empty());
 }
 
-TEST(Web, ALiveTransferHoldsNoFrameAndCanBeAborted) {
+TEST(Web, ALiveTransferHoldsNoFrame) {
     LoopbackServer server(LoopbackServer::Scheme::Http);
     server.Serve("/", {.manner = Manner::Stalled});
     Web::Settings().hold_frames = false;
     const auto request = Web::Get(server.Url("/"), {}, {kNoOwner, [] { FAIL(); }});
     while (server.Requests().empty()) RunFrames();
     EXPECT_FALSE(request.IsDone());
-    request.Abort();
-    Web::Settings().hold_frames = true;
-    RunFrames();
-    EXPECT_EQ(request.Result().error, "Aborted");
 }
 
 }  // namespace

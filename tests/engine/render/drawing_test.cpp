@@ -151,7 +151,8 @@ TEST_F(Drawing, SlicesKeepTheirBordersAndTilesRepeat) {
 
 TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUpWithinAFrame) {
     const auto label = [](Painter& painter) {
-        painter.DrawText("Юg", {.size = 40, .outline = 2, .outline_color = kRed.ToColor()}, Screen::Bounds());
+        painter.DrawText(TextLayout::Of("Юg", {.size = 40, .outline = 2, .outline_color = kRed.ToColor()},
+                                        Screen::Bounds()));
     };
     const Image alone = Paint(label);
     EXPECT_GT(std::ranges::count(alone.texels, kWhite), 100);
@@ -159,7 +160,8 @@ TEST_F(Drawing, TextSurvivesTheGlyphAtlasFillingUpWithinAFrame) {
 
     const Image crowded = Paint([&](Painter& painter) {
         label(painter);
-        painter.DrawText("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", {.size = 300}, {{0, 900}, {0, 900}});
+        painter.DrawText(
+            TextLayout::Of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", {.size = 300}, {{0, 900}, {0, 900}}));
     });
     EXPECT_TRUE(crowded.texels == alone.texels);
     EXPECT_TRUE(Paint(label).texels == alone.texels);

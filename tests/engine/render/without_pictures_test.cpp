@@ -1,9 +1,9 @@
 #include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/page_layout.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/assets.h"
 #include "tests/support/support.h"
 
@@ -82,7 +82,7 @@ TEST(PageLayout, FillsAPageWithoutOverlap) {
 
 TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {
     const TextStyle style{.size = 40};
-    const Vec2 word = TextLayout::Measure("машина", style);
+    const Vec2 word = TextLayout::Of("машина", style, {}).bounds.Size();
     const Rect box{{0, 0}, word};
     for (const auto& [text, lines] :
          {std::pair{"машина", 1}, {"машина  машина ", 2}, {"машинами", 2}, {"a\r\n\r\nb", 3}, {"", 1}}) {
@@ -91,9 +91,8 @@ TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {
     const auto shrunk = TextLayout::Of("машинами", {.size = 40, .shrink = true}, {{0, 0}, {word.x, 500}});
     EXPECT_EQ(shrunk.lines, 1);
     EXPECT_GT(shrunk.bounds.Size().x, word.x * 0.9f);
-    EXPECT_NEAR(TextLayout::Of("a", {.align = TextAlign::right}, box).end.x, word.x, 1e-3);
+    EXPECT_NEAR(TextLayout::Of("a", {.align = TextAlign::right}, box).bounds.max.x, word.x, 1e-3);
     EXPECT_LT(Font::Default().Kerning('T', 'o'), 0);
-    EXPECT_EQ(DecodeUtf8("я€\x80\xD1z"), U"я€\uFFFD\uFFFDz");
 }
 
 TEST(Particles, PlayWithTheirLayersDieOutAndLeaveTheGamesChanceAlone) {

@@ -73,7 +73,6 @@ TEST_F(SceneFlow, AButtonSwitchesOnceAndTheCoverTakesFurtherTapsAndKeys) {
         Input::Queue(InputEvent::FingerUp());
         RunFrames(4);
         Input::Queue(InputEvent::KeyDown("escape"));
-        Input::Queue(InputEvent::KeyUp("escape"));
         RunFrames(3);
     }
     EXPECT_EQ(Settle(), kSecond);
