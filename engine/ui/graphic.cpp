@@ -13,9 +13,6 @@ std::string WithoutBoldTags(std::string text) {
     return text;
 }
 
-}  // namespace
-namespace {
-
 Rect FittedInside(const Rect& area, Vec2 shape) {
     const Vec2 room = area.Size() / shape;
     return Rect::Around(area.Center(), shape * std::min(room.x, room.y));

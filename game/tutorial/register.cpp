@@ -1,5 +1,6 @@
 #include "game/tutorial/register.h"
 
+#include "game/tutorial/checkout_guide.h"
 #include "game/tutorial/finger_swipe.h"
 #include "game/tutorial/gestures/example.h"
 #include "game/tutorial/gestures/finger_manager.h"
@@ -8,6 +9,7 @@
 namespace game {
 
 void RegisterTutorial() {
+    Registry::AddComponent<CheckoutGuide>("CheckoutGuide");
     Registry::AddComponent<FingerSwipe>("FingerSwipe");
     Registry::AddComponent<IdleHint>("IdleHint");
     Registry::AddComponent<Jov_Tutorials::Finger>("Jov_Tutorials::Finger");

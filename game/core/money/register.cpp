@@ -1,7 +1,6 @@
 #include "game/core/money/register.h"
 
 #include "game/core/money/checkout.h"
-#include "game/core/money/checkout_guide.h"
 #include "game/core/money/counter.h"
 
 namespace game {
@@ -9,7 +8,6 @@ namespace game {
 void RegisterMoney() {
     Registry::AddComponent<CashGUI>("CashGUI");
     Registry::AddComponent<CheckOutController>("CheckOutController");
-    Registry::AddComponent<CheckoutGuide>("CheckoutGuide");
     Registry::AddComponent<Counter>("Counter");
     Registry::AddComponent<MoneyDistributor>("MoneyDistributor");
     Registry::AddComponent<MoneyItem>("MoneyItem");

@@ -1,6 +1,6 @@
 #include "tools/playtest/players/checkout.h"
 
-#include "game/core/money/checkout_guide.h"
+#include "game/tutorial/checkout_guide.h"
 
 namespace playtest {
 namespace {

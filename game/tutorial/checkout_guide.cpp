@@ -1,4 +1,4 @@
-#include "game/core/money/checkout_guide.h"
+#include "game/tutorial/checkout_guide.h"
 
 #include "game/tutorial/finger_swipe.h"
 
