@@ -12,7 +12,6 @@ using namespace tyres;
 constexpr const char* kFrontSlot = "koleso per zdute";
 constexpr const char* kBackSlot = "koleso zad zdute";
 constexpr const char* kTornWheel = "1koleso1polomka";
-constexpr const char* kBurst = "StoppingFlatTireFront";
 
 constexpr float kSecondsToReportDamage = 0.7f;
 constexpr float kLiftDegrees = 10;
@@ -21,6 +20,14 @@ constexpr float kDiskSeconds = 0.7f;
 
 int MissingBolts(TypeDamage type) {
     return std::max(0, static_cast<int>(type) - static_cast<int>(TypeDamage::Broken));
+}
+
+const char* AxleName(bool front) {
+    return front ? "Front" : "Back";
+}
+
+std::string BurstAnimation(bool front) {
+    return fmt::format("StoppingFlatTire{}", AxleName(front));
 }
 
 const char* PumpingStage(StateWheel state) {
@@ -224,13 +231,13 @@ bool Car::Tilt(float direction) {
 }
 
 void Car::ManometerStateHandler(int, StateWheel state) {
-    if (state == StateWheel::state_5) return SetAnimation("PumpedWheelFront_2", true);
+    const char* axle = AxleName(flatTireFrontWheel);
+    if (state == StateWheel::state_5) return SetAnimation(fmt::format("PumpedWheel{}_2", axle), true);
     ShowIfAny(wheel, false);
     if (state == StateWheel::state_6) {
-        SetAttachment(kFrontSlot, "");
-        return SetAnimation(kBurst, false);
+        SetAttachment(flatTireFrontWheel ? kFrontSlot : kBackSlot, "");
+        return SetAnimation(BurstAnimation(flatTireFrontWheel), false);
     }
-    const char* axle = flatTireFrontWheel ? "Front" : "Back";
     SetAnimation(fmt::format("PumpUp{}Wheel{}", axle, PumpingStage(state)), false);
 }
 
@@ -238,7 +245,7 @@ void Car::BoomWheel() {
     ShowIfAny(pumpedDisk, false);
     ShowIfAny(boomEffect, true);
     SetAnimation("Idle", false);
-    SetAnimation(kBurst, false);
+    SetAnimation(BurstAnimation(flatTireFrontWheel), false);
 }
 
 void Car::StopBoomEffect() {

@@ -16,6 +16,10 @@ constexpr float kPauseBeforeDisk = 0.4f;
 constexpr float kPauseBeforeWrench = 1.1f;  // the disk has grown by then
 constexpr float kPauseBeforeLeaving = 0.8f;
 
+const char* AxleOf(const std::string& wheel) {
+    return wheel == "backWheel" ? "back" : "front";
+}
+
 }  // namespace
 
 void GameManager::EnterCloseUp() {
@@ -72,12 +76,12 @@ void GameManager::ChangedWheel_1() {
 }
 
 void GameManager::ChangedWheel_2() {
-    currentCar->AssignWheel("front", "zero");
+    currentCar->AssignWheel(AxleOf(infoCurrentDamage[kWheel]), "zero");
 }
 
 void GameManager::ChangedWheel_3() {
     onCarRedy()(Car::kShowDisk);
-    currentCar->AssignWheel("front", "new");
+    currentCar->AssignWheel(AxleOf(infoCurrentDamage[kWheel]), "new");
     AudioController::PlaySound("n-67");
     screwManager->StartWork(currentCar->Bolts(), kBoltTask, "bolts");
     LockPanelBolts(false);

@@ -3,22 +3,20 @@
 #include "game/core/game_settings.h"
 
 namespace game::TireService_2 {
-namespace {
 
-using enum TypeDamage;
-
-// In the order of CarSides.
-constexpr std::array<TypeDamage, 4> kPlans[] = {
-    {Wheel_2_Bolts, Normal, Normal, Normal}, {Normal, Normal, BlowAway, Normal},
-    {Broken, Normal, BlowAway, Normal},      {Wheel_2_Bolts, Normal, Pumped, Normal},
-    {Broken, Normal, BlowAway, Normal},      {Broken, Normal, Pumped, Normal},
-};
-
-}  // namespace
+std::vector<ListDamagesCreator::Plan>& ListDamagesCreator::Plans() {
+    using enum TypeDamage;
+    static std::vector<Plan> plans{
+        {Wheel_2_Bolts, Normal, Normal, Normal}, {Normal, Normal, BlowAway, Normal},
+        {Broken, Normal, BlowAway, Normal},      {Wheel_2_Bolts, Normal, Pumped, Normal},
+        {Broken, Normal, BlowAway, Normal},      {Broken, Normal, Pumped, Normal},
+    };
+    return plans;
+}
 
 ListDamagesCreator::ListDamagesCreator() {
     const int number = GameSettings::GetNewTaskTireService();
-    plan_ = kPlans[number >= 0 && number < std::ssize(kPlans) ? number : 0];
+    plan_ = Plans()[number >= 0 && number < std::ssize(Plans()) ? number : 0];
 }
 
 }  // namespace game::TireService_2

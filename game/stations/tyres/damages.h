@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/game.h"
 
@@ -13,12 +14,17 @@ NAMED_ENUM(CarSides, rightSide_frontWheel, rightSide_backWheel, leftSide_frontWh
 // What is wrong with each wheel on this visit. Making one moves the stored rotation on.
 class ListDamagesCreator {
 public:
+    using Plan = std::array<TypeDamage, 4>;  // in the order of CarSides
+
+    // The rotation. The scene needs an outline, a hose and a mechanic's place at every wheel that is damaged.
+    static std::vector<Plan>& Plans();
+
     ListDamagesCreator();
 
     TypeDamage operator[](CarSides wheel) const { return plan_[static_cast<int>(wheel)]; }
 
 private:
-    std::array<TypeDamage, 4> plan_;
+    Plan plan_;
 };
 
 }  // namespace game::TireService_2
