@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <stdexcept>
 #include <utility>
@@ -94,12 +95,27 @@ void DescribeVertices() {
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+#ifdef __GLIBC__
+// Most of a scene's first picture went into faulting in fresh memory 4 KiB at a time. This stretch of
+// the heap stays reserved after it is freed, and costs nothing until it is used.
+void PreferHugePagesInTheHeap() {
+    constexpr std::size_t kHugePage = 2 << 20, kBlock = 12 * kHugePage;
+    std::array<void*, 4> blocks{};
+    for (void*& block : blocks) {
+        block = std::aligned_alloc(kHugePage, kBlock);
+        if (block) madvise(block, kBlock, MADV_HUGEPAGE);
+    }
+    for (void* block : blocks) std::free(block);
+}
+#endif
+
 void AccommodateSoftwareDriver() {
 #ifdef __GLIBC__
     // It allocates and frees on every texture switch; giving that memory back each time costs more
     // than the drawing.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);  // and the next scene's pages reuse the last one's memory
+    PreferHugePagesInTheHeap();
 #endif
     // What an unloaded driver still holds would be reported as leaked.
     std::vector<std::string> libraries;
