@@ -209,6 +209,13 @@ void Car::lowerCar(bool held) {
     lower = held;
 }
 
+void Car::StopJackControl() {
+    // A car that has just reached the ground still settles, or the next lift would end at once.
+    const bool settling = lower && !Tilt(0);
+    lift = false;
+    lower = settling;
+}
+
 void Car::OnUpdate() {
     if (lift && !Tilt(Movement_Up)) {
         CarLifted()();

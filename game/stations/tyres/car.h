@@ -35,7 +35,7 @@ public:
 
     void SetPivot(const std::string& side);  // the axle that stays on the ground
     void StartJackControl(const std::string& state);
-    void StopJackControl() { lift = lower = false; }
+    void StopJackControl();
     void liftCar(bool held);
     void lowerCar(bool held);
     void SetFlatTireFrontWheel(bool front) { flatTireFrontWheel = front; }

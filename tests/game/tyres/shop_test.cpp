@@ -163,6 +163,21 @@ TEST(TyreShop, TappingThePlacedCompressorKeepsThePressure) {
     EXPECT_EQ(TimesHeard("donkrat 2"), 1);
 }
 
+TEST(TyreShop, TheShortestPressOfDownDoesNotMakeTheNextLiftEndAtOnce) {
+    Visit(kBrokenThenFlat);
+    ASSERT_TRUE(PlayUntil([] { return TouchProbe::TouchPoint(At("JackRemote/Remote")).has_value(); }));
+    RunSeconds(2);
+    const auto& remote = At<ControlPanel>("JackRemote/Remote");
+    Press(remote.DownButton());
+    Release();
+    RunSeconds(0.5f);
+    Press(remote.UpButton());
+    RunFrames(3);
+    Release();
+    RunSeconds(3);
+    EXPECT_FALSE(At("CloseUp").IsActive());
+}
+
 TEST(TyreShop, CheersWhenEnoughAirIsOut) {
     Visit(kBoltsThenOverfull);
     PlaceCompressor();
@@ -207,7 +222,8 @@ TEST(TyreBolts, ASecondTapDoesNotDrillTwiceAndLettingGoCancels) {
     Visit(kBrokenThenFlat);
     PlayUntilTheWrenchShows();
     const Spot rest(kScrewdriver);
-    Tap(rest);
+    Tap(Spot::InWorld(At(kScrewdriver).LocalToWorld().Point({1.6f, 1.35f})));  // the battery
+    EXPECT_EQ(TimesHeard("Screwdriver"), 1);
     Tap(rest);
     RunSeconds(4);
     EXPECT_EQ(TimesHeard("Screwdriver"), 1);

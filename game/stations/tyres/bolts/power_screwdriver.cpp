@@ -1,5 +1,6 @@
 #include "game/stations/tyres/bolts/power_screwdriver.h"
 
+#include "engine/input/input.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/native/vibration.h"
 #include "game/stations/shared/sounds.h"
@@ -14,6 +15,7 @@ constexpr const char* kWhirr = "Screwdriver";
 constexpr const char* kShake = "VibrationBool";
 constexpr float kDefaultDrillSeconds = 2;
 constexpr float kReach = 1.2f;
+constexpr float kTapPixels = 10;
 constexpr float kTapReach = 1.5f;
 constexpr float kSnapSeconds = 0.2f;
 constexpr float kPauseBeforeReturn = 0.1f;
@@ -81,9 +83,17 @@ void Screwdriver_2::OnUpdate() {
     }
 }
 
+void Screwdriver_2::ButtonPress() {
+    press = true;
+    pressed_at_ = Input::PointerPosition();
+}
+
 void Screwdriver_2::ButtonUp() {
     const float from_rest = Distance(handler->startPosition, screwdriverHelper->Position());
-    if (press && working && !vibration && from_rest > 0 && from_rest < kTapReach) VibrationAuto();
+    // A touch on the far end of the handle pulls the tip out of reach although the finger stood still.
+    const bool tapped = (from_rest > 0 && from_rest < kTapReach) ||
+                        Distance(pressed_at_, Input::PointerPosition()) < kTapPixels;
+    if (press && working && !vibration && tapped) VibrationAuto();
     press = false;
     if (autoDrill) return;
     Finished();

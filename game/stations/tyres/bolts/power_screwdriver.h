@@ -27,7 +27,7 @@ private:
     void OnUpdate() override;
     void ListenToTouches(bool join);
 
-    void ButtonPress() { press = true; }
+    void ButtonPress();
     void ButtonUp();
     void Returned();
 
@@ -47,6 +47,7 @@ private:
     Handle<Object> tempBolt;
     bool working = false;    // armed
     bool press = false;      // held
+    Vec2 pressed_at_{0};     // on the screen
     bool vibration = false;  // drilling
     bool autoDrill = false;  // drilling after a tap
     Tween timer, tempTween;
