@@ -96,7 +96,9 @@ void FingerTutorial::EndPass() {
     _activePrimitive->Kill();
     _hideFingerTween.Kill();
     _finger.Release();
-    for (const Action& callback : std::vector(_OnCompleteCallbacks)) callback.CallGuarded();
+    // By index: a callback may add another, which then runs too.
+    for (std::size_t i = 0; i < _OnCompleteCallbacks.size(); ++i)
+        Action(_OnCompleteCallbacks[i]).CallGuarded();
     _isPlaying = false;
 }
 

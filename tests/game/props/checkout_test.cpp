@@ -70,8 +70,12 @@ TEST_F(Checkout, MoneyCanBeTakenBackAndAStrayDropReturnsToItsPile) {
     EXPECT_EQ(Display(), "20>2");
     EXPECT_EQ(Pile("Wallet/Tens").size(), 2u);
 
+    // A held piece lies its depth away from the camera, which stands at z -10.
     Object& coin = *Pile("Wallet/Ones").back();
-    Drag(coin, "Checkout/Shop/Room/Cashier");
+    Press(coin);
+    MoveTo("Checkout/Shop/Room/Cashier", 4);
+    EXPECT_FLOAT_EQ(coin.Position().z, -5);
+    Release();
     EXPECT_LT(Distance(coin.Position(), At("Checkout/Shop/Wallet/Ones").Position()), 0.5f);
     EXPECT_EQ(Display(), "20>2");
 }
