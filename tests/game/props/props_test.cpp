@@ -66,11 +66,19 @@ TEST_F(Props, ASwipeJumpsBackAndARubSlidesBack) {
     EXPECT_FALSE(swipe.FingerState());
 }
 
-TEST_F(Props, ATouchHintPulsesOnItsSpot) {
-    At<FingerSwipe>("Poke").On();
+TEST_F(Props, ATouchHintPulsesOnItsSpotAndItsToolAnswersOnlyWhileItShows) {
+    auto& poke = At<FingerSwipe>("Poke");
+    poke.On();
     EXPECT_TRUE(IsAt("Poke/Finger", {5, 2}));
     EXPECT_TRUE(RunUntil([] { return At("Poke/Finger").LocalScale().x > 1.19f; }, 1.1f));
     EXPECT_TRUE(RunUntil([] { return At("Poke/Finger").LocalScale().x < 1.02f; }, 0.6f));
+
+    Drag("Nut", Spot::InWorld({3, -2}));
+    EXPECT_TRUE(IsAt("Nut", {3, -2}));
+    poke.Off();
+    Drag("Nut", Spot::InWorld({0, -2}));
+    EXPECT_TRUE(IsAt("Nut", {3, -2}));
+    EXPECT_FALSE(poke.FingerState());
 }
 
 TEST_F(Props, TheRewardIsStoredWhenTheCountEnds) {
