@@ -80,7 +80,8 @@ void Terminal::TurnOn(int count) {
 }
 
 void Terminal::Reset() {
-    ShowWhetherCorrect(false);
+    if (startButtonAnimator) startButtonAnimator->SetEnabled(true);
+    start_key_.ShowIdle();
     DisplayImage->color = kDisplayOn;
     DisplayMashine->text = terminalManager->DisplayTask().text;
     quantityFuels.clear();
@@ -94,13 +95,14 @@ void Terminal::Button(int q) {
     quantityFuels += std::to_string(q);
     DisplayMashine->text = quantityFuels;
     ++countButtonClick;
-    ShowWhetherCorrect(std::stoi(quantityFuels) == quantityFuel);
+    // A wrong amount leaves the key as it is: only a clear turns it red again.
+    if (std::stoi(quantityFuels) == quantityFuel) ShowCorrect();
 }
 
-void Terminal::ShowWhetherCorrect(bool correct) {
-    if (correct && !startButtonAnimator) startButtonAnimator = start_key_.Owner().Get<Animator>();
-    if (startButtonAnimator) startButtonAnimator->SetEnabled(!correct);
-    correct ? start_key_.ShowReady() : start_key_.ShowIdle();
+void Terminal::ShowCorrect() {
+    if (!startButtonAnimator) startButtonAnimator = start_key_.Owner().Get<Animator>();
+    if (startButtonAnimator) startButtonAnimator->SetEnabled(false);
+    start_key_.ShowReady();
 }
 
 void Terminal::ClearButton() {

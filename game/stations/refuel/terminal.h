@@ -58,7 +58,7 @@ public:
     Event<> InputEnd;
 
 private:
-    void ShowWhetherCorrect(bool correct);
+    void ShowCorrect();
 
     Handle<UiText> DisplayMashine;
     Handle<UiImage> DisplayImage;

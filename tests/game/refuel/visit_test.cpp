@@ -62,7 +62,13 @@ TEST(Refuelling, AVisitIsCountedOnceAndHandsItsCarToTheRoad) {
     EXPECT_EQ(Preferences::GetString("RefillTask"), "terminal");
 }
 
+// Each payment begun turns the rotation, so the two runs leave each kind of payment at other moments.
 TEST(Refuelling, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("Refill");
+}
+
+TEST(Refuelling, CanBeLeftAtAnyMomentStartingWithTheCard) {
+    Preferences::SetString("RefillTask", "terminal");
     ExpectLeavingWorksAtAnyMoment("Refill");
 }
 
@@ -280,12 +286,14 @@ TEST_F(CardTerminal, AHandLeadsFromASlipThroughThePriceToThePayKey) {
     EXPECT_EQ(payments_, 1);
 }
 
-TEST_F(CardTerminal, ADigitTooManyTurnsThePayKeyRedAgain) {
+TEST_F(CardTerminal, ADigitTooManyLeavesThePayKeyGreenUntilAClear) {
     At<TerminalManager>("Terminal").StartGame(5);
     DropCard(0);
-    for (const char* picture : {"pay_green", "pay_red"}) {
-        Tap(OnFace("Key5"));
-        EXPECT_EQ(OnFace("Pay").Require<UiImage>().sprite->ShortName(), picture);
+    const std::pair<const char*, const char*> steps[] = {
+        {"Key5", "pay_green"}, {"Key5", "pay_green"}, {"Clear", "pay_red"}};
+    for (const auto& [key, picture] : steps) {
+        Tap(OnFace(key));
+        EXPECT_EQ(OnFace("Pay").Require<UiImage>().sprite->ShortName(), picture) << key;
     }
 }
 
