@@ -13,13 +13,16 @@ namespace {
 constexpr float kBeforeTheAnnouncement = 3;
 constexpr float kLongestVisit = 400;
 
-bool LeaveByTheHomeButton(const std::string& scene) {
+bool LeaveByTheHomeButton(const std::string& scene, const std::function<void()>& open_way_out) {
     const bool left = RunUntil([&] {
-        for (const Object* way_out : World::FindAllByTag(playtest::kWayOutTag)) {
-            if (!playtest::TouchPoint(*way_out)) continue;
-            Tap(*way_out);
+        const auto way_outs = World::FindAllByTag(playtest::kWayOutTag);
+        const auto shown = std::ranges::find_if(
+            way_outs, [](const Object* way_out) { return playtest::TouchPoint(*way_out).has_value(); });
+        if (shown != way_outs.end()) {
+            Tap(**shown);
             RunSeconds(0.2f);
-            break;
+        } else if (open_way_out) {
+            open_way_out();
         }
         return !IsIn(scene);
     });
@@ -83,12 +86,13 @@ void PlayFor(float seconds) {
     (void)PlayUntil([] { return false; }, seconds);
 }
 
-void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds) {
+void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds,
+                                   const std::function<void()>& open_way_out) {
     StartGame(scene);
     for (float seconds = 1; !PlayUntil([&] { return !IsIn(scene); }, seconds); seconds += step_seconds) {
         SCOPED_TRACE(fmt::format("leaving after {} s", seconds));
         ASSERT_LT(seconds, kLongestVisit);
-        ASSERT_TRUE(LeaveByTheHomeButton(scene));
+        ASSERT_TRUE(LeaveByTheHomeButton(scene, open_way_out));
         if (IsIn("Hangar")) ExpectAQuietHangar();  // unless the visit had just ended on the road
         RunSeconds(2);
         Jov::SceneLoader::SwitchToScene(scene);

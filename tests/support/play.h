@@ -21,6 +21,8 @@ void PlayFor(float seconds);
 
 // Starts the game in a station, plays a little, leaves by the home button and comes back, playing a
 // little longer each time until a visit is finished. Nothing of the station may follow into the hangar.
-void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds = 2.3f);
+// Where the way out is not always shown, `open_way_out` is called until it is.
+void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds = 2.3f,
+                                   const std::function<void()>& open_way_out = {});
 
 }  // namespace test

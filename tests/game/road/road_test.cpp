@@ -231,6 +231,20 @@ TEST(Road, ThePauseHoldsTheRunAndLeadsOnAfreshOrHome) {
     EXPECT_FALSE(EngineIsHeard());
 }
 
+// The way home is behind the pause button while the car drives, and on the win panel at the end.
+TEST(Road, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("Road", 2.3f, [] {
+        for (const char* button : {kWinButton, kPause}) {
+            const Object* shown = World::ActiveScene().Find(button);
+            if (!shown || !playtest::TouchPoint(*shown)) continue;
+            Tap(button);
+            RunSeconds(0.5f);
+            return;
+        }
+        RunFrames();
+    });
+}
+
 TEST(Road, APauseInTheLastFramePutsOffTheWin) {
     StartOnAnEmptyRoad();
     Press(kPause);
@@ -251,7 +265,12 @@ TEST(Road, ThePauseButtonIsDeadOnceTheRunIsWon) {
     Release();
     EXPECT_THAT(Traced("sound", "name"), testing::Contains("Button - Click"));
     EXPECT_FALSE(Jov::PauseManager::IsPaused());
+    // Nor may a resume, bound anywhere, drive on behind the win panel.
+    Schema::FindOperation(At("Hud"), "BtnResume")();
+    const Vec3 halted = At("Car").Position();
     RunSeconds(1);
+    EXPECT_TRUE(At<ButtonController>("Hud").IsPause());
+    EXPECT_EQ(At("Car").Position(), halted);
     Tap(kWinButton);
     EXPECT_TRUE(RunUntil([] { return IsIn("Hangar"); }, 3));
 }
