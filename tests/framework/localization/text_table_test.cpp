@@ -3,6 +3,7 @@
 #include "engine/platform/web.h"
 #include "framework/core/settings.h"
 #include "framework/localization/loadable_lang_text.h"
+#include "framework/localization/localization_manager.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/support.h"
 
@@ -92,6 +93,24 @@ TEST_F(Download, ABadAnswerFailsAndIsNotCached) {
         EXPECT_EQ(LoadTitle(server.Url("/")), "failed");
         EXPECT_TRUE(fs::is_empty(cache));
     }
+}
+
+// Through the front: the failure is reported, the main language's table stands in, and only it is kept.
+TEST_F(Download, ATableThatIsTooLargeIsReportedAndTheMainLanguageStandsIn) {
+    Web::Settings().max_bytes = 100'000;
+    JovSettings::settings().localized_text_path = PathInfo(server.Url("/"), "");
+    Device::Facts().language = DeviceLanguage::Russian;
+    Device::Facts().version = "2.0";
+    server.Serve("/russian.json", {kTable, 200, Manner::Endless});
+    server.Serve("/english.json", {kTable});
+
+    InitLocalization::Init();
+    ASSERT_TRUE(RunUntil([] { return LocalizationManager::loaded_text_lang() == Language::English; }));
+    RunFrames(2);  // the cache is written a frame after the table is handed over
+    EXPECT_EQ(LocalizationManager::GetString("title"), "First");
+    EXPECT_THAT(Logged(), testing::Contains("LocalizationManager: Text file for Russian not found !"));
+    EXPECT_THAT(std::vector(fs::directory_iterator(cache), {}),
+                testing::ElementsAre(testing::Property(&fs::directory_entry::path, cache / "english2.0.t")));
 }
 
 TEST_F(Download, NeverUsesPlainHttpNorAFileOutsideTheCache) {
