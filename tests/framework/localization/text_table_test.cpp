@@ -13,6 +13,7 @@ namespace {
 using namespace Jov;
 using namespace Localization;
 using Languages::Language;
+using testing::ElementsAre;
 using Manner = LoopbackServer::Answer::Manner;
 using Entries = std::vector<LocalTextData>;
 using enum TextFormat;
@@ -81,6 +82,13 @@ TEST_F(Download, HappensOncePerVersionUnlessTheCachedCopyIsDamaged) {
     Device::Facts().version = "1.5";
     LoadTitle(server.Url("/"));
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+TEST_F(Download, AnXmlTableIsAskedForWithItsOwnEnding) {
+    server.Serve("/english.xml",
+                 {R"(<LocalizationText><data><String key="title" text="Xml"/></data></LocalizationText>)"});
+    EXPECT_EQ(LoadTitle(server.Url("/"), XmlSingleRoot), "Xml");
+    EXPECT_THAT(server.Requests(), ElementsAre(testing::StartsWith("GET /english.xml ")));
 }
 
 TEST_F(Download, ABadAnswerFailsAndIsNotCached) {
