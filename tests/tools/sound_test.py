@@ -41,9 +41,13 @@ class SoundTest(unittest.TestCase):
             mastering.check_seam(tone(0.5, hertz=100.25))
         mastering.check_seam(effects.render("sine hz=100.25 low=300", loop=1))
 
-    def test_a_misspelt_setting_is_reported_with_its_line(self):
-        with self.assertRaisesRegex(SoundError, "line 2: unknown setting hertz"):
-            effects.render("# beep\nsine for=1 hertz=440", loop=0)
+    def test_a_faulty_recipe_is_reported_with_its_line(self):
+        faults = {"sine for=1 hertz=440": "line 2: unknown setting hertz",
+                  "sine for=0 hz=440": "line 2: for= must be more than 0",
+                  "noise for=-1": "line 2: for= must be more than 0"}
+        for layer, fault in faults.items():
+            with self.subTest(layer), self.assertRaisesRegex(SoundError, fault):
+                effects.render(f"# beep\n{layer}", loop=0)
 
     @unittest.skipUnless(shutil.which("sox"), "needs sox")
     def test_a_clip_is_trimmed_and_levelled(self):

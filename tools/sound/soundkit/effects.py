@@ -68,7 +68,10 @@ def _parse(words, loop):
     if not loop and "for" not in settings:
         raise SoundError("only a loop's layer can do without for=")
     # Seeded by its own words, a layer sounds the same whatever happens to the others.
-    return Layer(source, settings, loop, random.Random(" ".join(words)))
+    layer = Layer(source, settings, loop, random.Random(" ".join(words)))
+    if not layer.endless and layer.number("for") <= 0:
+        raise SoundError("for= must be more than 0")
+    return layer
 
 
 def _add_layer(mix, layer):
