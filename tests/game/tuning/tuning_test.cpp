@@ -146,6 +146,16 @@ TEST(TuningExample, AZoomEndsWithTheCloud) {
     EXPECT_FALSE(At("Example_1/ZoomOut").IsActive());
 }
 
+// The hint that invites the zoom must not come up after it, over the zoomed picture.
+TEST(TuningExample, AZoomAtOnceStillPutsTheHintAway) {
+    StartGame("Tuning");
+    ASSERT_TRUE(RunUntil([] { return At(kCloudButton).IsActive(); }));
+    Tap(kCloudButton);
+    ASSERT_TRUE(RunUntil(IsZoomed, 1));
+    RunSeconds(1);
+    EXPECT_FALSE(At<FingerSwipe>("Example_1/Wish/Hint").FingerState());
+}
+
 TEST(TuningExample, AFadeThatOutlastsTheCloudDoesNotZoom) {
     WaitForTheWish();
     RunSeconds(1.85f);
