@@ -56,6 +56,12 @@ TEST(PaintingTexture, ErasesACircleOfItsOwnCopyAtThePointerPlusOffset) {
         painter.MouseDragExtarnal();
         EXPECT_EQ(painter.PaintedTexels(), 79) << x;
     }
+
+    MoveTo(Spot::InWorld({-0.4f, -0.5f}));  // texel (19, 44): row 0 is the bottom
+    painter.MouseDragExtarnal();
+    EXPECT_EQ(painter.PaintedTexels(), 158);
+    EXPECT_EQ(copy.Pixel(19, 44).a, 0);
+    EXPECT_EQ(copy.Pixel(19, 55).a, 1);
 }
 
 TEST(PaintingTexture, FollowsTheFingerOnItsColliderAndFinishesOnce) {
