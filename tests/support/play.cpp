@@ -87,7 +87,9 @@ void PlayFor(float seconds) {
 }
 
 void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds,
-                                   const std::function<void()>& open_way_out) {
+                                   const std::function<void()>& open_way_out,
+                                   const std::function<void()>& before_each_visit) {
+    if (before_each_visit) before_each_visit();
     StartGame(scene);
     for (float seconds = 1; !PlayUntil([&] { return !IsIn(scene); }, seconds); seconds += step_seconds) {
         SCOPED_TRACE(fmt::format("leaving after {} s", seconds));
@@ -95,6 +97,7 @@ void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds,
         ASSERT_TRUE(LeaveByTheHomeButton(scene, open_way_out));
         if (IsIn("Hangar")) ExpectAQuietHangar();  // unless the visit had just ended on the road
         RunSeconds(2);
+        if (before_each_visit) before_each_visit();
         Jov::SceneLoader::SwitchToScene(scene);
         ASSERT_TRUE(RunUntil([&] { return IsIn(scene); }));
     }

@@ -21,8 +21,10 @@ void PlayFor(float seconds);
 
 // Starts the game in a station, plays a little, leaves by the home button and comes back, playing a
 // little longer each time until a visit is finished. Nothing of the station may follow into the hangar.
-// Where the way out is not always shown, `open_way_out` is called until it is.
+// Where the way out is not always shown, `open_way_out` is called until it is. `before_each_visit` may
+// pin a stored rotation, so that one variant is played to its end.
 void ExpectLeavingWorksAtAnyMoment(const std::string& scene, float step_seconds = 2.3f,
-                                   const std::function<void()>& open_way_out = {});
+                                   const std::function<void()>& open_way_out = {},
+                                   const std::function<void()>& before_each_visit = {});
 
 }  // namespace test

@@ -21,6 +21,10 @@ TEST(HandPump, ServesThreeClientsWithTenStrokesEach) {
     EXPECT_EQ(Preferences::GetInt("firstTireService", 1), 0);
 }
 
+TEST(HandPump, CanBeLeftAtAnyMoment) {
+    ExpectLeavingWorksAtAnyMoment("TirePump", 0.8f);
+}
+
 TEST(HandPump, GoesBackAfterAMissAndHintsSoonOnTheFirstVisit) {
     StartGame("TirePump");
     ASSERT_TRUE(RunUntil([] { return At<Pump>("Pump").On(); }));

@@ -271,9 +271,15 @@ TEST(TyreBolts, LeavingStopsTheVibration) {
     EXPECT_THAT(later, Contains(testing::EndsWith(".Stop")));
 }
 
-TEST(TyreShop, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("TireService", 0.9f);
+// Each plan is played to its end, so that every stage of the longest ones is left at least once.
+class EveryPlan : public testing::TestWithParam<int> {};
+
+TEST_P(EveryPlan, CanBeLeftAtAnyMoment) {
+    const int plan = GetParam();
+    ExpectLeavingWorksAtAnyMoment("TireService", 1.1f, {},
+                                  [plan] { Preferences::SetInt("CurrentTaskTireService", plan); });
 }
+INSTANTIATE_TEST_SUITE_P(TyreShop, EveryPlan, testing::Range(0, 6));
 
 TEST(TyreShop, LeavingDuringTheFarewellRecordsNoVisit) {
     Visit(kFlat);
