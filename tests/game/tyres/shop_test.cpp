@@ -225,6 +225,8 @@ TEST(TyreBolts, ASecondTapDoesNotDrillTwiceAndLettingGoCancels) {
     Tap(Spot::InWorld(At(kScrewdriver).LocalToWorld().Point({1.6f, 1.35f})));  // the battery
     EXPECT_EQ(TimesHeard("Screwdriver"), 1);
     Tap(rest);
+    RunSeconds(0.5f);
+    Tap(kScrewdriver);  // on the bolt, drilling
     RunSeconds(4);
     EXPECT_EQ(TimesHeard("Screwdriver"), 1);
     const Handle<Object> second = Shop().CurrentCar().Bolts()[1];
@@ -241,6 +243,7 @@ TEST(TyreBolts, TheWrenchTurnsClockwiseAndStopsTheScrewdriver) {
     PlayUntilTheWrenchShows();
     int modes_ended = 0;
     At<game::ScrewManager>("Director").WorkFiniched += {kNoOwner, [&] { ++modes_ended; }};
+    const Vec2 rest = At(kScrewdriver).Position();
     TurnWrench(+6);
     EXPECT_EQ(Shop().CountForBrench(), 1);
 
@@ -252,6 +255,9 @@ TEST(TyreBolts, TheWrenchTurnsClockwiseAndStopsTheScrewdriver) {
         EXPECT_EQ(At("CloseUp/Bench/Wrench/Hint").IsActive(), placements == 2);
         EXPECT_EQ(Shop().CountForBrench(), placements);
     }
+    // Back at its rest after the last bolt, it must not drill that bolt once more.
+    ASSERT_TRUE(RunUntil([&] { return Distance(At(kScrewdriver).Position(), rest) < 0.01f; }, 1));
+    RunFrames(2);
     Tap(kScrewdriver);
     RunSeconds(4);
     EXPECT_EQ(TimesHeard("Screwdriver"), 2);
