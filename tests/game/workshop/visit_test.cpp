@@ -39,9 +39,16 @@ TEST(WorkshopVisit, APuzzleIsFollowedByASecondPartAndTheVisitCountsOnce) {
     EXPECT_TRUE(GameSettings::FirstGameState(firstGame::firstOpenHangarScene));
 }
 
-TEST(WorkshopVisit, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("Workshop");
+// Each broken part is played to the end of its visit, so that the puzzles' stages are left too.
+class EveryPart : public testing::TestWithParam<const char*> {};
+
+TEST_P(EveryPart, CanBeLeftAtAnyMoment) {
+    const std::string part = GetParam();
+    ExpectLeavingWorksAtAnyMoment("Workshop", 1.3f, {},
+                                  [part] { Preferences::SetString("BrokenEngineDetail", part); });
 }
+INSTANTIATE_TEST_SUITE_P(WorkshopVisit, EveryPart,
+                         testing::Values("motor", "battery", "filter1", "filter2", "water1", "water2"));
 
 TEST(WorkshopVisit, AFingerComesAfterTheWaitAndGoesWithTheNextState) {
     WaitForTheClient();
