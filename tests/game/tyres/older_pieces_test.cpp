@@ -2,6 +2,7 @@
 #include "game/core/game_settings.h"
 #include "game/stations/tyres/bolts/animated_screwdriver.h"
 #include "game/stations/tyres/bolts/screw_manager.h"
+#include "game/stations/tyres/car.h"
 #include "game/stations/tyres/hand_pump/pump.h"
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
@@ -76,6 +77,37 @@ TEST(AnimatedScrewdriver, DrillsForAsLongAsItsClipSaysAndReturns) {
     EXPECT_EQ(finished_at, Vec3(0, 0, -1));
     EXPECT_THAT(Traced("stop", "name"), Contains("Screwdriver"));
     EXPECT_EQ(At("Older").Position(), Vec3(5, -3, 0));
+}
+
+// What the remote does through the director, a scene may do through liftCar and lowerCar.
+TEST(TyreCar, TiltsAboutEitherAxleUntilItLeavesItsBand) {
+    StartGame("test/OlderTyreTools");
+    RunSeconds(1);
+    auto& car = At<game::TireService_2::Car>("Client");
+    std::vector<std::string> heard;
+    game::TireService_2::Car::CarLifted() += {&car, [&] { heard.emplace_back("lifted"); }};
+    game::TireService_2::Car::CarDown() += {&car, [&] { heard.emplace_back("down"); }};
+
+    for (const auto& [axle, pivot, lifted] :
+         {std::tuple{"back", "Client/FrontAxle/BackAxle", 350.0f}, {"front", "Client/FrontAxle", 10.0f}}) {
+        SCOPED_TRACE(axle);
+        heard.clear();
+        car.SetPivot(axle);
+        car.liftCar(true);
+        RunSeconds(0.1f);
+        const float rising = At(pivot).LocalAngle();
+        EXPECT_TRUE(rising > 350 || (rising > 0 && rising < 10)) << rising;
+        RunSeconds(1);
+        EXPECT_FLOAT_EQ(At(pivot).LocalAngle(), lifted);
+
+        car.lowerCar(true);
+        RunSeconds(1);
+        EXPECT_EQ(At(pivot).LocalAngle(), 0);
+        car.lowerCar(true);  // on the ground already: one step, and down again
+        RunFrames(2);
+        EXPECT_EQ(At(pivot).LocalAngle(), 0);
+        EXPECT_THAT(heard, testing::ElementsAre("lifted", "down", "down"));
+    }
 }
 
 }  // namespace
