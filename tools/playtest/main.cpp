@@ -76,6 +76,13 @@ void SetPreference(const std::string& assignment) {
     Preferences::SetString(key, text);
 }
 
+// The game's window puts bars round any other shape, so no player ever sees one.
+void CheckShape(const Options& options) {
+    if (options.width * 3 < options.height * 4 || options.width * 9 > options.height * 21) {
+        throw std::runtime_error("--size: expected a shape from 4:3 to 21:9");
+    }
+}
+
 void SetUp(const Options& options) {
     if (!Assets::AddRootBesideProgram("assets")) throw std::runtime_error("cannot find the game's assets");
     Assets::AddRootBesideProgram("test-assets");
@@ -90,6 +97,7 @@ void SetUp(const Options& options) {
 }
 
 int Run(const std::string& command, Options& options) {
+    CheckShape(options);
     // A script may be the recording of random touches, or may press the home button.
     options.session.forgive_second_switch = command == "monkey" || command == "script" || options.goal.mash;
     Session session(options.session);

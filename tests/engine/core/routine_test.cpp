@@ -38,6 +38,14 @@ Routine HideOwner(Probe* probe) {
     story.push_back("never");
 }
 
+Routine StopItself(const RoutineHandle* self) {
+    co_await Wait::NextFrame();
+    self->Stop();
+    story.push_back("stopped");
+    co_await Wait::NextFrame();
+    story.push_back("never");
+}
+
 Routine CountPhysicsSteps(int* steps) {
     for (;; ++*steps) co_await Wait::PhysicsStep();
 }
@@ -76,6 +84,14 @@ TEST_F(Routines, EndWithTheirObjectEvenFromInsideTheirOwnStart) {
     probe.Owner().SetActive(true);
     RunFrames(2);
     EXPECT_THAT(TakeStory(), ElementsAre("other waits", "a disable", "x", "a enable"));
+}
+
+TEST_F(Routines, OneThatStopsItselfEndsAtItsNextWait) {
+    RoutineHandle self;
+    self = NewProbe("a").StartRoutine(StopItself(&self));
+    RunFrames(3);
+    EXPECT_THAT(TakeStory(), ElementsAre("stopped"));
+    EXPECT_FALSE(self);
 }
 
 TEST_F(Routines, EndOfFrameComesInTheSameFrameAndBeforeDestruction) {

@@ -28,7 +28,8 @@ private:
 };
 
 TEST_F(Scenes, ALoadHoldsAtNineTenthsThenSwapsInOrder) {
-    NewProbe("old");
+    static Handle<Probe> instance;  // as a station's manager keeps itself
+    instance = &NewProbe("old");
     NewProbe("kept").Owner().KeepAcrossScenes();
     Stage::ActiveSceneChanged() += {kNoOwner, [] { story.push_back("changed"); }};
     const auto load = Stage::Load("Next");
@@ -41,6 +42,7 @@ TEST_F(Scenes, ALoadHoldsAtNineTenthsThenSwapsInOrder) {
     EXPECT_THAT(TakeStory(), ElementsAre("old disable", "old destroy", "new create", "new enable", "changed",
                                          "new first"));
     EXPECT_TRUE(World::FindByName("kept"));
+    EXPECT_FALSE(instance);
 }
 
 TEST_F(Scenes, AnUnheldLoadStillShowsNineTenthsToTheOldScene) {
