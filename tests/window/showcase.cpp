@@ -41,11 +41,19 @@ private:
         At("House").Require<SpriteRenderer>().mask.texture = hole;
         At("Hud/Play").Require<Button>().clicked += {this, &Showcase::Walk};
         Application::Paused() += {this, &Showcase::TellPause};
+        Application::Focused() += {this, &Showcase::TellFocus};
         Say("ready");
     }
+    static std::int64_t FramesSince(std::int64_t& mark) {
+        return Time::Frame() - std::exchange(mark, Time::Frame());
+    }
     void TellPause(bool paused) {
-        const auto frames = Time::Frame() - std::exchange(last_pause_frame_, Time::Frame());
+        const auto frames = FramesSince(pause_frame_);
         Say(paused ? "paused" : fmt::format("resumed after {} frames", frames));
+    }
+    void TellFocus(bool focused) {
+        const auto frames = FramesSince(focus_frame_);
+        Say(focused ? fmt::format("focused after {} frames", frames) : "unfocused");
     }
     void Walk() {
         Tween::MoveX(At("Child"), 3, 0.5f).OnComplete({this, [] { Say("arrived"); }});
@@ -57,7 +65,8 @@ private:
     }
 
     std::string picture_file_;
-    std::int64_t last_pause_frame_ = 0;
+    std::int64_t pause_frame_ = 0;
+    std::int64_t focus_frame_ = 0;
 };
 
 void PrintError(const Log::Entry& entry) {

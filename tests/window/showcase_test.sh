@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # showcase_test.sh SHOWCASE PICTURE: a click and a key reach the engine through a real window, and
-# no frames run while it is hidden.
+# frames run while it is merely unfocused but not while it is hidden.
 source "$(dirname "$0")/common.sh"
 
 start Showcase "$1" "$2"
@@ -10,6 +10,12 @@ until_true grep -q ready "$output"
 xdotool windowsize --sync "$window" 800 800
 click 400 400
 until_true grep -q arrived "$output"
+
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+until_true grep -q unfocused "$output"
+sleep 0.5
+xdotool windowfocus --sync "$window"
+until_true grep -q 'focused after [1-9][0-9]* frames' "$output"
 
 xdotool windowunmap --sync "$window"
 until_true grep -q paused "$output"
