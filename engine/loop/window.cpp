@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -30,6 +31,10 @@ struct Video {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Without a driver GLX ends the process with a page of X errors, where EGL fails in a way that
+        // can be told in one line; the driver's own complaint would only be a second one.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        setenv("EGL_LOG_LEVEL", "fatal", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     }
     ~Video() { SDL_Quit(); }

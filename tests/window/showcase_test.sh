@@ -23,6 +23,9 @@ sleep 0.5
 xdotool windowmap --sync "$window" windowfocus --sync "$window"
 until_true grep -q 'resumed after 0 frames' "$output"
 
+# Pressed again, the button starts the stars again for the picture.
+click 400 400
+until_true eval '[[ $(grep -c arrived "$output") == 2 ]]'
 xdotool key Escape
 expect_clean_exit
 grep -q pictured "$output"
