@@ -35,6 +35,8 @@ struct Video {
         // can be told in one line; the driver's own complaint would only be a second one.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         setenv("EGL_LOG_LEVEL", "fatal", 0);
+        // Wayland cannot be reached without this folder, and its library would say so on a line of its own.
+        if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     }
     ~Video() { SDL_Quit(); }
