@@ -2,8 +2,10 @@
 #include "engine/animation/tween.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/loop/loop.h"
 #include "engine/loop/pacer.h"
 #include "engine/render/camera.h"
+#include "engine/scene/stage.h"
 #include "tests/engine/core/probe.h"
 
 namespace test {
@@ -46,6 +48,16 @@ TEST(Frame, RunsItsStepsInOrder) {
     EXPECT_THAT(story,
                 testing::ElementsAre("early", "first", "physics", "input", "update", "routine", "tween",
                                      "animation", "late", "after render", "end of frame", "destroy"));
+}
+
+TEST(Boot, RunsOneBatchOfHooksBeforeTheFirstSceneAndOneAfterIt) {
+    Registry::AddStartupHook(Registry::Startup::AfterFirstScene,
+                             [] { story.push_back("after, in " + Stage::ActiveSceneName()); });
+    Registry::AddStartupHook(Registry::Startup::BeforeFirstScene,
+                             [] { story.push_back("before, in " + Stage::ActiveSceneName()); });
+    Stage::ActiveSceneChanged() += {kNoOwner, [] { story.push_back("changed"); }};
+    Boot("test/silent");
+    EXPECT_THAT(story, testing::ElementsAre("before, in ", "changed", "after, in test/silent"));
 }
 
 int FramesDue(Pacer& pacer, Pacer::Clock::time_point now) {
