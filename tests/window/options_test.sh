@@ -13,7 +13,7 @@ expect_refusal 'not expected' "$1" --colour
 expect_refusal WxH "$1" --size 100
 expect_refusal device "$1" --device toaster
 expect_refusal 'OpenGL ES 3' env SDL_VIDEODRIVER=dummy "$1"
-expect_refusal 'OpenGL ES 3' env LIBGL_DRIVERS_PATH=/nonexistent "$1"
+expect_refusal 'OpenGL ES 3' timeout 60 env LIBGL_DRIVERS_PATH=/nonexistent "$1"
 expect_refusal display env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$1"
 cp "$1" "$folder"
 expect_refusal assets "$folder/little-garage"
