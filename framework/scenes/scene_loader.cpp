@@ -5,8 +5,37 @@
 namespace Jov {
 namespace {
 
+Event<Scenes, Scenes>& onSceneLoaded() {
+    static Event<Scenes, Scenes> listeners;
+    return listeners;
+}
+
+void AnnounceScene(const std::string& from, const std::string& to);
+
+// Listeners also leave when their owner is destroyed, so the engine's news may outlast the last one.
+void Follow(bool follow) {
+    static bool following = false;
+    if (std::exchange(following, follow) == follow) return;
+    if (follow) {
+        Stage::ActiveSceneChanged() += &AnnounceScene;
+    } else {
+        Stage::ActiveSceneChanged() -= &AnnounceScene;
+    }
+}
+
 void AnnounceScene(const std::string& from, const std::string& to) {
-    SceneLoader::OnSceneLoaded()(Utils::ToEnum<Scenes>(from), Utils::ToEnum<Scenes>(to));
+    if (!onSceneLoaded().HasListeners()) return Follow(false);
+    onSceneLoaded()(Utils::ToEnum<Scenes>(from), Utils::ToEnum<Scenes>(to));
+}
+
+void JoinSceneLoaded(Callback<Scenes, Scenes> listener) {
+    Follow(true);
+    onSceneLoaded() += std::move(listener);
+}
+
+void LeaveSceneLoaded(const Callback<Scenes, Scenes>& listener) {
+    onSceneLoaded() -= listener;
+    if (!onSceneLoaded().HasListeners()) Follow(false);
 }
 
 }  // namespace
@@ -26,11 +55,8 @@ Scenes SceneLoader::GetCurrentScene() {
     return Utils::ToEnum<Scenes>(GetCurrentSceneName());
 }
 
-Event<Scenes, Scenes>& SceneLoader::OnSceneLoaded() {
-    static Event<Scenes, Scenes> onSceneLoaded;
-    static bool following = false;
-    if (!std::exchange(following, true)) Stage::ActiveSceneChanged() += &AnnounceScene;
-    return onSceneLoaded;
+EventAccess<Scenes, Scenes> SceneLoader::OnSceneLoaded() {
+    return {&JoinSceneLoaded, &LeaveSceneLoaded};
 }
 
 }  // namespace Jov

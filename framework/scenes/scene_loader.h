@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ads/ad_types.h"
+#include "framework/core/event_access.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 
@@ -24,8 +25,9 @@ public:
 
     // None for a scene that is not in the list.
     static Scenes GetCurrentScene();
-    // (from, to), at every change of the active scene.
-    static Event<Scenes, Scenes>& OnSceneLoaded();
+    // (from, to), at every change of the active scene. The loader follows the engine's news only while
+    // somebody listens.
+    static EventAccess<Scenes, Scenes> OnSceneLoaded();
 
     // For the banner's next showing. Without `visible` the scene's rule decides.
     static void OverrideBannerSettings(std::optional<bool> visible, ADS::BannerPosition pos);

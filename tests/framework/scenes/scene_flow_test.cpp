@@ -147,6 +147,20 @@ TEST_F(SceneFlow, WaitsForAnEngineLoadAndAnnouncesTheNewScene) {
     EXPECT_THAT(heard, ElementsAre("loaded", "None"));
 }
 
+TEST_F(SceneFlow, TheGameHearsOnlyListedScenesByNameWhileItListens) {
+    std::vector<std::string> heard;
+    const Callback<Scenes, Scenes> note{
+        kNoOwner, [&](Scenes from, Scenes to) { heard.push_back(NameOf(from) + ">" + NameOf(to)); }};
+    SceneLoader::OnSceneLoaded() += note;
+    for (const char* scene : {"Hangar", "road", "HiddenInfo"}) Stage::MakeActive(Stage::CreateEmpty(scene));
+    SceneLoader::OnSceneLoaded() -= note;
+    Stage::MakeActive(Stage::CreateEmpty("Tuning"));
+    SceneLoader::OnSceneLoaded() += note;
+    Stage::MakeActive(Stage::CreateEmpty("Painting"));
+    EXPECT_THAT(heard, ElementsAre("None>Hangar", "Hangar>Road", "Road>None", "Tuning>Painting"));
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Painting);
+}
+
 TEST_F(SceneFlow, WaitsForAnAdOnlyWhileOneIsVisible) {
     const auto offer = std::make_shared<AdOffer>(true);
     SceneLoader::AddOffer(offer);
