@@ -12,6 +12,14 @@ namespace Jov::Localization {
 
 using Languages::Language;
 
+namespace {
+
+auto FindIcon(auto& icons, Language lang) {
+    return std::ranges::find(icons, lang, &std::pair<Language, std::size_t>::first);
+}
+
+}  // namespace
+
 std::string LangButton::GetLangText(Language lang) {
     switch (lang) {
         case Language::Belarusian: return "Мова: Беларуская";
@@ -43,7 +51,7 @@ std::string LangButton::GetLangText(Language lang) {
 }
 
 SpriteRef LangButton::GetLangSprite(Language lang) const {
-    const auto icon = lang_icons.find(lang);
+    const auto icon = FindIcon(lang_icons, lang);
     if (icon != lang_icons.end()) return lang_array[icon->second];
     Log::Error("No language icon for " + NameOf(lang));
     return nullptr;
@@ -102,7 +110,13 @@ void LangButton::IndexFlags() {
         if (!lang_array[position]) continue;
         const std::string name(lang_array[position]->ShortName());
         if (const Language lang = Utils::ToEnum(name, Language::None); lang != Language::None) {
-            lang_icons[lang] = position;
+            // A later flag of the same language takes the earlier one's place.
+            const auto known = FindIcon(lang_icons, lang);
+            if (known == lang_icons.end()) {
+                lang_icons.emplace_back(lang, position);
+            } else {
+                known->second = position;
+            }
         } else {
             Log::Info("LangButton: Key are not language " + name);
         }

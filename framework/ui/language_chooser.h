@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,8 @@ private:
     void SpawnToggle(Languages::Language lang);
     void Refresh(Languages::Language lang);
 
-    std::map<Languages::Language, std::size_t> lang_icons;  // positions in lang_array
+    // Positions in lang_array, in the order the languages first appear there.
+    std::vector<std::pair<Languages::Language, std::size_t>> lang_icons;
 };
 
 // One language in the chooser's list. It switches its object off if the language is not available.

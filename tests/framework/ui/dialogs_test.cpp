@@ -204,6 +204,17 @@ TEST_F(Dialogs, SpawnedTogglesChooseTheirOwnLanguages) {
     EXPECT_FALSE(At<Toggle>("Ui/Panel/Language/Window/List/Flags/English").IsOn());
 }
 
+TEST_F(Dialogs, TogglesAreSpawnedInTheOrderOfTheFlags) {
+    LaunchWith(R"(Canvas: {}, children: [
+      {name: Flags, ToggleGroup: {}},
+      {name: Button, UiImage: {}, LangButton: {lang_array: ["ui/kit:Russian", "ui/kit:English"],
+                                               toggles_parrent: ../Flags, toggle_template: ui/language_toggle}}])");
+    At<Localization::LangButton>("Ui/Button").SpawnToggles();
+    std::vector<std::string> spawned;
+    for (const Object* toggle : At("Ui/Flags").Children()) spawned.push_back(toggle->Name());
+    EXPECT_THAT(spawned, testing::ElementsAre("Russian", "English"));
+}
+
 TEST_F(Dialogs, ASingleLanguageLeavesNothingToChoose) {
     JovSettings::settings().available_languages = {Language::English};
     LaunchWith("template: ui/settings");
