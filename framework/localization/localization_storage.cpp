@@ -74,11 +74,12 @@ void LocalizationResources::InitLanguage(Language required_lang) {
 
 void LocalizationResources::InitLanguageSounds(Language required_lang) {
     language_sounds.clear();
+    const std::vector<const SoundClip*> voice_lines = VoiceLines(required_lang);
     if (Device::Facts().is_development_build) {
         Log::Info(
             fmt::format("{}Initialization localization resources for {}", log_prefix, NameOf(required_lang)));
     }
-    for (const SoundClip* clip : VoiceLines(required_lang)) AddSound(*clip, language_sounds);
+    for (const SoundClip* clip : voice_lines) AddSound(*clip, language_sounds);
     SetReadyLanguage(required_lang, true);
 }
 
