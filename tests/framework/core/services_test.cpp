@@ -180,6 +180,16 @@ TEST(Pause, HoldsTheTweensThatExistedButNotNewUnscaledOnes) {
     EXPECT_EQ(diary.Take(), "old");
 }
 
+TEST(Pause, ItsEndPlaysATweenThatTheGameHadStopped) {
+    Boot("test/FlowSecond");
+    Diary diary;
+    Tween::After(1, diary.Note("held")).Pause();
+    PauseManager::SetPause(true);
+    PauseManager::SetPause(false);
+    RunSeconds(1.1f);
+    EXPECT_EQ(diary.Take(), "held");
+}
+
 struct Receiver : Diary, IFadeCallbackReceiver {
     void OnScreenBeganToGetDark() override { text += "dark "; }
     void OnScreenBecameFullyVisible() override { text += "visible "; }
@@ -245,11 +255,34 @@ TEST(OrderedViews, AComputedOrderOfZeroIsNoCommand) {
     EXPECT_EQ(OrderedViewsManager::last()->order, 0);
 }
 
+TEST(OrderedViews, ALowerViewIsToldAloneAndTheTopOneNotAgain) {
+    View x, y, z;
+    int told = 0;
+    for (View* view : {&x, &y, &z}) view->on_told = {view, [&] { ++told; }};
+    OrderedViewsManager::AddView(&x);
+    OrderedViewsManager::AddView(&y);
+    told = 0;
+    OrderedViewsManager::AddView(&z, 1);
+    OrderedViewsManager::AddView(&y);
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Logged(), testing::Contains(testing::StartsWith(
+                              "Ordered Views: You added new View with low order and call hide. Your order: 1 "
+                              "< top order: 2 of ")));
+    OrderedViewsManager::RemoveView(&y);
+    EXPECT_TRUE(x.visible && z.visible);
+}
+
 TEST(OrderedViews, ASceneObjectComesBackWhenTheOneAboveLeaves) {
     Build("[{name: A, OrderedSceneObject: {}}, {name: B, OrderedSceneObject: {}}]");
     EXPECT_FALSE(At("A").IsActive());
     At("B").SetActive(false);
     EXPECT_TRUE(At("A").IsActive());
+
+    // Once the manager has shown it, the game's switches count again.
+    At("A").SetActive(false);
+    EXPECT_EQ(OrderedViewsManager::last(), nullptr);
+    At("A").SetActive(true);
+    EXPECT_EQ(OrderedViewsManager::last()->order, 1);
 }
 
 TEST(AdsState, KeepsToWhatIsSupportedAndRemembersIt) {
@@ -276,6 +309,21 @@ TEST(Analytics, ReportsStartAndScreensOnPhonesOnly) {
     AnalyticsManager::Log(std::string(41, 'x'));
     EXPECT_THAT(sent, ElementsAre("StartApplication", "LogScreenmessage:test/FlowSecond"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("1..40 characters")));
+}
+
+TEST(Analytics, ASinkThatThrowsCostsTheLaterSinksThatEventOnly) {
+    Device::Facts().platform = Platform::Android;
+    bool failing = true;
+    std::vector<std::string> later;
+    AnalyticsManager::OnLogEvent() += {kNoOwner, [&](const std::string&, AnalyticsManager::Fields*) {
+                                           if (std::exchange(failing, false)) Throw();
+                                       }};
+    AnalyticsManager::OnLogEvent() +=
+        {kNoOwner, [&](const std::string& name, AnalyticsManager::Fields*) { later.push_back(name); }};
+    AnalyticsManager::Log("Lost");
+    AnalyticsManager::Log("Kept");
+    EXPECT_THAT(later, ElementsAre("Kept"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Analytics ►  ArgumentException - bad"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "framework/core/settings.h"
 #include "framework/scenes/loadables.h"
+#include "framework/scenes/loading_widgets.h"
 #include "framework/scenes/network_wait.h"
 #include "framework/scenes/safe_area.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/support/touch.h"
 
@@ -43,6 +45,27 @@ TEST(PathInfo, ClearsOnlyTheOtherVersionsOfOneBundle) {
     }
     EXPECT_FALSE(exists(bundles / "cars/old"));
     EXPECT_TRUE(exists(bundles / "cars/new") && exists(bundles / "voice/old"));
+}
+
+TEST(LoadingWidgets, StartEmptyWhenShownAndFollowTheProgress) {
+    Build(R"(
+      - name: Ui
+        Canvas: {}
+        children:
+          - {name: Fill, active: false, UiImage: {mode: filled, fill_amount: 0.7}, LoadingIndicator: {}}
+          - {name: Percent, active: false, UiText: {text: "70.0%"}, LoadingPercent: {}}
+          - {name: Bar, active: false, UiRect: {anchor: stretch}, LoadingProgressRect: {}}
+    )");
+    const auto shown = [] {
+        const Vec2 bar_end = At<UiRect>("Ui/Bar").AnchorMax();
+        return fmt::format("{} {} ({}, {})", At<UiImage>("Ui/Fill").fill.amount,
+                           At<UiText>("Ui/Percent").text, bar_end.x, bar_end.y);
+    };
+    for (const char* widget : {"Ui/Fill", "Ui/Percent", "Ui/Bar"}) At(widget).SetActive(true);
+    EXPECT_EQ(shown(), "0  (0, 1)");
+    SceneManagement::SceneLoaderBase::OnLoadProgressChange().Invoke(0.456f);
+    EXPECT_EQ(shown(), "0.456 45.6% (0.456, 1)");
+    EXPECT_EQ(At<UiRect>("Ui/Bar").AnchorMin(), Vec2(0, 0));
 }
 
 TEST(WebLinks, OpenThePlatformsAddressAndHideWithoutOne) {
