@@ -215,6 +215,27 @@ TEST_F(Dialogs, TogglesAreSpawnedInTheOrderOfTheFlags) {
     EXPECT_THAT(spawned, testing::ElementsAre("Russian", "English"));
 }
 
+TEST_F(Dialogs, TheListSlidesInGameTimeAndTurnsBackFromWhereItIs) {
+    LaunchWith(
+        "Canvas: {}, children: [{name: List, UiRect: {size: 200}, SlidingPanel: {slide_direction: [1, 0]}}]");
+    auto& list = At<Localization::SlidingPanel>("Ui/List");
+    const auto place = [] { return At("Ui/List").LocalPosition().x; };
+    PauseManager::SetPause(true);
+    RunFrames(1);  // the frame of the pause still had its time
+    list.ShowMenu();
+    RunSeconds(1);
+    EXPECT_EQ(place(), 0);
+    PauseManager::SetPause(false);
+    RunSeconds(0.25f);
+    const float midway = place();
+    EXPECT_NEAR(midway, 100, 8);
+    list.ShowMenu();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(place(), midway / 2, 8);
+    RunSeconds(0.3f);
+    EXPECT_EQ(place(), 0);
+}
+
 TEST_F(Dialogs, ASingleLanguageLeavesNothingToChoose) {
     JovSettings::settings().available_languages = {Language::English};
     LaunchWith("template: ui/settings");
