@@ -2,6 +2,7 @@
 
 #include "engine/scene/stage.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/core/key_listener.h"
 #include "framework/core/pause_manager.h"
 #include "framework/scenes/scene_loader.h"
 #include "game/stations/road/timer.h"
@@ -51,11 +52,13 @@ void ButtonController::Describe(Schema& schema) {
 void ButtonController::OnEnable() {
     for (const auto& button : {winButton, exitButton})
         button->clicked += {this, &ButtonController::BtnMainMenu};
+    Jov::KeyListener::AddKey(Jov::kEscapeKey, {this, &ButtonController::OnKey});
 }
 
 void ButtonController::OnDisable() {
     for (const auto& button : {winButton, exitButton})
         button->clicked -= {this, &ButtonController::BtnMainMenu};
+    Jov::KeyListener::OnKeyPressed() -= {this, &ButtonController::OnKey};
 }
 
 void ButtonController::OnFirstFrame() {
@@ -84,6 +87,11 @@ void ButtonController::BtnPause() {
 
 void ButtonController::BtnResume() {
     SetPaused(false);
+}
+
+// The back key is the road's pause button, so the way out stays behind the pause panel.
+void ButtonController::OnKey(const Jov::KeyCode& key) {
+    if (key == Jov::kEscapeKey) SetPaused(!isPause);
 }
 
 void ButtonController::BtnRestart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/key_listener.h"
 #include "game/stations/road/lane_buttons.h"
 
 namespace game {
@@ -30,6 +31,7 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
 
+    void OnKey(const Jov::KeyCode& key);
     void SetPaused(bool paused);
     void ShowControls(bool shown);
     Tween Slide(UiRect& panel, Vec2 to) const;

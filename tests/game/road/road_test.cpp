@@ -231,6 +231,28 @@ TEST(Road, ThePauseHoldsTheRunAndLeadsOnAfreshOrHome) {
     EXPECT_FALSE(EngineIsHeard());
 }
 
+// The back key is the pause button: the way home stays behind the pause panel.
+TEST(Road, TheBackKeyPausesAndResumesButNotOnceTheRunIsWon) {
+    StartOnAnEmptyRoad();
+    TapKey("escape");
+    RunFrames();
+    EXPECT_TRUE(Jov::PauseManager::IsPaused());
+    EXPECT_TRUE(IsIn("Road"));
+    const float time_left = Timer::instance->CurrentTime();
+    RunSeconds(1);
+    EXPECT_EQ(Timer::instance->CurrentTime(), time_left);
+    TapKey("escape");
+    RunSeconds(1);
+    EXPECT_FALSE(Jov::PauseManager::IsPaused());
+    EXPECT_LT(Timer::instance->CurrentTime(), time_left);
+    ASSERT_TRUE(RunUntilTimeLeft(0));
+    RunSeconds(1);
+    TapKey("escape");
+    RunSeconds(1);
+    EXPECT_FALSE(Jov::PauseManager::IsPaused());
+    EXPECT_TRUE(IsIn("Road"));
+}
+
 // The way home is behind the pause button while the car drives, and on the win panel at the end.
 TEST(Road, CanBeLeftAtAnyMoment) {
     ExpectLeavingWorksAtAnyMoment("Road", 2.3f, [] {
