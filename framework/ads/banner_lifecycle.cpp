@@ -21,14 +21,14 @@ void BaseBannerLifecycle::Link(std::unique_ptr<BaseBannerLifecycle> lifecycle) {
 }
 
 void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, BannerPosition pos) {
-    allow_next_show = visible;
+    allow_next_show = visible ? (*visible ? 1 : -1) : 0;
     next_show_pos = pos;
     Tell(fmt::format("Set Behaviour overrides to Visible {} pos: {}",
                      visible ? (*visible ? "True" : "False") : "undefined", NameOf(pos)));
 }
 
 void BaseBannerLifecycle::ResetOverride() {
-    allow_next_show.reset();
+    allow_next_show = 0;
     next_show_pos = BannerPosition::Undefined;
     Tell("Reset behaviour overrides");
 }
@@ -72,9 +72,10 @@ void BaseBannerLifecycle::Hide() {
 }
 
 bool BaseBannerLifecycle::IsVisible(const std::string& scene_name) const {
-    if (allow_next_show) {
-        if (!*allow_next_show) Tell("Hidden because the behavior is overridden for the current one shown!");
-        return *allow_next_show;
+    if (allow_next_show > 0) return true;
+    if (allow_next_show < 0) {
+        Tell("Hidden because the behavior is overridden for the current one shown!");
+        return false;
     }
     if (scene_name != SceneLoader::zero_scene && IsVisibleOnScene(scene_name)) return true;
     Tell("Hidden because Scene " + scene_name + " in black list!");

@@ -60,7 +60,7 @@ private:
     static void Link(std::unique_ptr<BaseBannerLifecycle> lifecycle);
     void Tell(const std::string& news) const;
 
-    std::optional<bool> allow_next_show;
+    int allow_next_show = 0;  // for the next refresh: 1 show, -1 hide, 0 the scene's rule
     BannerPosition next_show_pos = BannerPosition::Undefined;
     bool visible_now = false;
     bool should_visible = false;  // wanted, though perhaps covered

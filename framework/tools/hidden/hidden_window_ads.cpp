@@ -62,6 +62,14 @@ BannerPosition Mirrored(BannerPosition position) {
     }
 }
 
+// Across the window: left, right, or else the middle, Undefined included.
+float HorizontalPlace(BannerPosition position) {
+    using enum BannerPosition;
+    if (position == TopLeft || position == BottomLeft) return 0;
+    if (position == TopRight || position == BottomRight) return 1;
+    return 0.5f;
+}
+
 }  // namespace
 
 void HiddenWindow::AdListener::OnShown() {
@@ -257,7 +265,7 @@ void HiddenWindow::RefreshBannerPlace() {
     bannerPlace->Owner().SetActive(!visible);
     bannerVisibleToggle->SetOn(visible);
 
-    const float x = Advertising::AnchorOf(lifecycle->GetPosition(std::nullopt)).x;
+    const float x = HorizontalPlace(lifecycle->GetPosition(std::nullopt));
     const bool down = bannerDownToggle->IsOn();
     const float low = down ? 0 : 1 - kPlaceholderShare;
     UiRect& rect = bannerPlace->Rectangle();

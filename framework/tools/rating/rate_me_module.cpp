@@ -1,5 +1,6 @@
 #include "framework/tools/rating/rate_me_module.h"
 
+#include "engine/core/utf8.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -123,13 +124,13 @@ void OnStarClicked(bool _positive, float) {
 }
 
 void EndDialog() {
-    Module().d_rate.Stop();
     ShowDialogue(false, false, true);
     Module().OnCloseDialogue(Module().positive);
 }
 
 void OnRateClicked() {
     State& module = Module();
+    module.d_rate.Stop();
     if (module.positive) {
         SetVal(positive_var, ++module.positive_val);
         RateApplication();
@@ -141,6 +142,7 @@ void OnRateClicked() {
 
 void OnClosed() {
     if (Module().positive) return OnRateClicked();
+    Module().d_rate.Stop();  // a later star's pending rate must not answer a dialog that is gone
     SetVal(closed_var, ++Module().closed_val);
     EndDialog();
 }
@@ -193,7 +195,7 @@ Event<bool>& OnCloseDialogue() {
 
 void RateApplication() {
     const std::string link = ConstSettings::GetApplicationMarketURL();
-    if (link.size() < 2) return Log::Error("RateMeDialogue: package_name is empty");
+    if (Utf8::Length(link) < 2) return Log::Error("RateMeDialogue: package_name is empty");
     Log::Info("RateMeDialogue: open URL=" + link);
     Application::OpenUrl(link);
 }

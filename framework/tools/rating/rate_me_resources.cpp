@@ -9,6 +9,7 @@ namespace {
 
 using namespace engine;
 using Languages::Language;
+using RateMeModule::LocalisedData;
 
 // By its name or its number.
 std::optional<Language> ParseLanguage(std::string_view key) {
@@ -27,7 +28,7 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
 
 }  // namespace
 
-std::string LocalisedData::ToString() const {
+std::string RateMeModule::LocalisedData::ToString() const {
     return "[audio = " + (audio ? audio->Name() : "null") + "], [txt = " + txt + "]";
 }
 

@@ -9,12 +9,17 @@
 
 namespace RateMePlugin {
 
+namespace RateMeModule {
+
+// What the dialog says in one language.
 struct LocalisedData {
     std::string ToString() const;
 
     const engine::SoundClip* audio = nullptr;
     std::string txt;
 };
+
+}  // namespace RateMeModule
 
 // What the dialog says, by language.
 class RateMeResources {
@@ -31,12 +36,12 @@ public:
 
     // The nearest language that has an entry: Russian for its neighbours, and else English.
     Languages::Language GetLang(Languages::Language wanted) const;
-    const LocalisedData* Find(Languages::Language lang) const;
+    const RateMeModule::LocalisedData* Find(Languages::Language lang) const;
 
 private:
     bool IsLangAvailable(Languages::Language lang) const { return localised_data.contains(lang); }
 
-    std::map<Languages::Language, LocalisedData> localised_data;
+    std::map<Languages::Language, RateMeModule::LocalisedData> localised_data;
 };
 
 }  // namespace RateMePlugin
