@@ -1,5 +1,6 @@
 #include "game/stations/painting/spray_controller.h"
 
+#include "engine/physics/collider.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
@@ -9,6 +10,7 @@ namespace game::Painting {
 namespace {
 
 constexpr float kSlideSeconds = 2;
+constexpr float kBackInViewSeconds = 0.3f;
 constexpr const char* kHiss = "Spraying";
 
 }  // namespace
@@ -37,6 +39,7 @@ void SprayController::ShowSpray() {
 
 void SprayController::HideSpray() {
     activateSpray = false;
+    back_in_view_.Kill();
     StopSpraying();
     Tween::Move(Owner(), invisiblePoint->Position(), kSlideSeconds);
     TutorialManager::Instance()->SetState(gameStage::putDown);
@@ -58,6 +61,7 @@ void SprayController::SetMaskSpray(MaskCamera& mask) {
     spray->SetMask(&mask);
     mask.SetPointToPaint(pointToPaint);
     StopSpraying();
+    if (activateSpray) KeepInView();
 }
 
 void SprayController::TouchStart(const Gesture& gesture) {
@@ -66,10 +70,13 @@ void SprayController::TouchStart(const Gesture& gesture) {
 }
 
 void SprayController::TouchUp(const Gesture& gesture) {
-    if (IsPicked(gesture) && activateSpray) StopSpraying();
+    if (!IsPicked(gesture) || !activateSpray) return;
+    StopSpraying();
+    KeepInView();
 }
 
 void SprayController::StartSpraying() {
+    back_in_view_.Kill();
     Spraying();
     PlayLooped(kHiss);
     TutorialManager::Instance()->TurnOff();
@@ -82,6 +89,17 @@ void SprayController::StopSpraying() {
     TutorialManager::Instance()->SetState(gameStage::painting);
     streamAnimator->SetBool("On", false);
     StopFollowing();
+}
+
+// Let go at the edge, the can could lie off the screen or under the home button, out of reach.
+void SprayController::KeepInView() {
+    constexpr float kMargin = 0.1f;
+    const Rect screen = Camera::Main()->View();
+    const Rect view{screen.min + kMargin, screen.max - kMargin};
+    const Rect can = Owner().Require<BoxCollider>().Bounds();
+    const Vec2 shift = glm::max(view.min - can.min, Vec2(0)) + glm::min(view.max - can.max, Vec2(0));
+    if (shift == Vec2(0)) return;
+    back_in_view_ = Tween::Move(Owner(), Vec2(Owner().Position()) + shift, kBackInViewSeconds);
 }
 
 }  // namespace game::Painting

@@ -29,6 +29,7 @@ private:
 
     void StartSpraying();
     void StopSpraying();
+    void KeepInView();
 
     Handle<Animator> streamAnimator;
     Handle<SpriteRenderer> streamColor;
@@ -39,6 +40,7 @@ private:
     Handle<Object> pointToPaint;
     Handle<Object> visiblePoint, invisiblePoint;
     bool activateSpray = false;
+    Tween back_in_view_;
 };
 
 }  // namespace game::Painting

@@ -166,7 +166,7 @@ TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
 }
 
 TEST(BodyShop, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("RepairCar");
+    ExpectLeavingWorksAtAnyMoment("RepairCar", 0.5f);
 }
 
 }  // namespace

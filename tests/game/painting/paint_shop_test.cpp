@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "game/stations/painting/paint_shop/platform_manager.h"
 #include "game/stations/painting/tutorial_manager.h"
@@ -92,6 +93,15 @@ TEST(PaintShop, TheFingerLeadsToThePaintThatIsLeft) {
     EXPECT_TRUE(SprayWhereTheFingerLeads());
 }
 
+TEST(PaintShop, ACanLetGoInACornerComesBackWithinReach) {
+    AwaitSpray();
+    Drag("Spray/Can", Vec2(5, Screen::Height() - 5));  // under the home button
+    RunSeconds(0.5f);
+    const Rect view = Camera::Main()->View(), can = At<BoxCollider>("Spray/Can").Bounds();
+    EXPECT_TRUE(view.Contains(can.min) && view.Contains(can.max));
+    EXPECT_TRUE(SprayWhereTheFingerLeads());
+}
+
 TEST(PaintShop, TheLiftCarriesTheCarWhileItsButtonIsHeld) {
     AwaitOrder();
     auto& lift = At<Painting::PlatformManager>("Lift");
@@ -152,7 +162,7 @@ TEST(PaintShop, TheCameraTakesTheSizeOfItsBandOfAspects) {
 }
 
 TEST(PaintShop, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("Painting");
+    ExpectLeavingWorksAtAnyMoment("Painting", 0.5f);
 }
 
 }  // namespace
