@@ -1,6 +1,7 @@
 #include "game/core/sprite_touch_handler.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "game/core/pointer.h"
 
 namespace game {
@@ -104,6 +105,18 @@ Routine SpriteTouchHandler::followFinger() {
         MoveToPointer();
         co_await Wait::NextFrame();
     }
+}
+
+Tween SpriteTouchHandler::SlideIntoView(float seconds) {
+    constexpr float kMargin = 0.1f;
+    const Collider* collider = Owner().Get<Collider>();
+    const Camera* camera = cameraMain ? cameraMain.Get() : Camera::Main();
+    if (!collider || !camera) return {};
+    const Rect view = camera->View(), tool = collider->Bounds();
+    const Vec2 shift =
+        glm::max(view.min + kMargin - tool.min, Vec2(0)) + glm::min(view.max - kMargin - tool.max, Vec2(0));
+    if (shift == Vec2(0)) return {};
+    return Tween::Move(Owner(), Vec2(Owner().Position()) + shift, seconds);
 }
 
 Vec2 SpriteTouchHandler::PointerInWorld() const {

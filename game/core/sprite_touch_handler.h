@@ -61,6 +61,9 @@ protected:
     void StartFollowing();
     void StopFollowing() { TransformPosition.Stop(); }
     Vec2 PointerInWorld() const;
+    // For a tool that stays where it is let go: at the edge it could lie off the screen or under the
+    // interface, out of reach. This slides its collider wholly into the view; empty when it is there.
+    Tween SlideIntoView(float seconds);
 
     RoutineHandle TransformPosition;  // the follow routine, while it runs
     Vec2 startScale{1};               // at the latest enabling

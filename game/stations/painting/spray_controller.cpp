@@ -1,6 +1,5 @@
 #include "game/stations/painting/spray_controller.h"
 
-#include "engine/physics/collider.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/painting/paints.h"
 #include "game/stations/painting/tutorial_manager.h"
@@ -61,7 +60,7 @@ void SprayController::SetMaskSpray(MaskCamera& mask) {
     spray->SetMask(&mask);
     mask.SetPointToPaint(pointToPaint);
     StopSpraying();
-    if (activateSpray) KeepInView();
+    if (activateSpray) back_in_view_ = SlideIntoView(kBackInViewSeconds);
 }
 
 void SprayController::TouchStart(const Gesture& gesture) {
@@ -72,7 +71,7 @@ void SprayController::TouchStart(const Gesture& gesture) {
 void SprayController::TouchUp(const Gesture& gesture) {
     if (!IsPicked(gesture) || !activateSpray) return;
     StopSpraying();
-    KeepInView();
+    back_in_view_ = SlideIntoView(kBackInViewSeconds);
 }
 
 void SprayController::StartSpraying() {
@@ -89,17 +88,6 @@ void SprayController::StopSpraying() {
     TutorialManager::Instance()->SetState(gameStage::painting);
     streamAnimator->SetBool("On", false);
     StopFollowing();
-}
-
-// Let go at the edge, the can could lie off the screen or under the home button, out of reach.
-void SprayController::KeepInView() {
-    constexpr float kMargin = 0.1f;
-    const Rect screen = Camera::Main()->View();
-    const Rect view{screen.min + kMargin, screen.max - kMargin};
-    const Rect can = Owner().Require<BoxCollider>().Bounds();
-    const Vec2 shift = glm::max(view.min - can.min, Vec2(0)) + glm::min(view.max - can.max, Vec2(0));
-    if (shift == Vec2(0)) return;
-    back_in_view_ = Tween::Move(Owner(), Vec2(Owner().Position()) + shift, kBackInViewSeconds);
 }
 
 }  // namespace game::Painting

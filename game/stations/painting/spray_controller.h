@@ -29,7 +29,6 @@ private:
 
     void StartSpraying();
     void StopSpraying();
-    void KeepInView();
 
     Handle<Animator> streamAnimator;
     Handle<SpriteRenderer> streamColor;
@@ -40,7 +39,7 @@ private:
     Handle<Object> pointToPaint;
     Handle<Object> visiblePoint, invisiblePoint;
     bool activateSpray = false;
-    Tween back_in_view_;
+    Tween back_in_view_;  // after a release at the edge
 };
 
 }  // namespace game::Painting

@@ -10,6 +10,7 @@ constexpr float kHiddenScale = 0.01f;
 constexpr float kPopSeconds = 0.5f;
 constexpr const char* kScrubSound = "graz";
 constexpr float kAudibleStroke = 2;
+constexpr float kBackInViewSeconds = 0.3f;
 
 }  // namespace
 
@@ -29,6 +30,7 @@ void FloorCloth::OnFirstFrame() {
 
 void FloorCloth::ShowSponge() {
     Owner().SetActive(true);
+    back_in_view_.Kill();
     Owner().SetPosition(startPosition);
     floorclothEnabled = true;
     Tween::Scale(Owner(), 1, kPopSeconds).Eased(Ease::OutBack);
@@ -54,6 +56,7 @@ void FloorCloth::SetCleaning(bool held) {
 
 void FloorCloth::TouchStart(const Gesture& touch) {
     if (!IsPicked(touch) || !floorclothEnabled) return;
+    back_in_view_.Kill();
     SetCleaning(true);
     PlaySpongeSound();
     StartFollowing();
@@ -64,6 +67,7 @@ void FloorCloth::TouchUp(const Gesture& touch) {
     if (!IsPicked(touch) || !floorclothEnabled) return;
     SetCleaning(false);
     StopRoutines();
+    back_in_view_ = SlideIntoView(kBackInViewSeconds);
     if (const auto hints = CarWash::TutorialManager::Instance()) hints->SetState();
 }
 

@@ -1,4 +1,6 @@
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "framework/core/pause_manager.h"
 #include "game/stations/wash/car_wash_manager.h"
 #include "game/stations/wash/hose.h"
@@ -90,6 +92,18 @@ TEST(CarWash, ASpongeGrabbedEarlyErasesAndSoundsOnlyWhileItMoves) {
     EXPECT_GT(Client().Dirt().CleaningPercent(), 0.1f);
     RunSeconds(2);
     EXPECT_EQ(TimesHeard("graz"), 1);
+}
+
+TEST(CarWash, ASpongeLetGoInACornerComesBackWithinReach) {
+    WaitForTheFirstClient();
+    RunSeconds(0.6f);
+    Drag("Sponge", Vec2(5, Screen::Height() - 5));  // under the home button
+    RunSeconds(0.5f);
+    const Rect view = Camera::Main()->View(), sponge = At<Collider>("Sponge").Bounds();
+    EXPECT_TRUE(view.Contains(sponge.min) && view.Contains(sponge.max));
+    Drag("Sponge", Spot::InWorld(Client().Dirt().Area().Center()));
+    EXPECT_TRUE(IsIn("CarWash"));
+    EXPECT_GT(Client().Dirt().CleaningPercent(), 0);
 }
 
 TEST(CarWash, TheHintComesAndGoesWithTheChildsRestsAndAPauseDoesNotBringItBack) {

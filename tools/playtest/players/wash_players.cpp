@@ -37,22 +37,26 @@ private:
     }
 
     static Routine PullAcross(Hand& hand, const Object& brush) {
-        co_await WatchArrive(brush);
+        const Handle<const Object> watched = &brush;
+        co_await WatchArrive(watched);
+        if (!watched) co_return;
         co_await DragOnto(hand, brush,
                           OnScreen(Vec2(std::copysign(kBesideTheTruck, -brush.Position().x), 0)));
     }
 
     static Routine TapBlower(Hand& hand, const Object& blower) {
-        co_await WatchArrive(blower);
-        co_await TapOn(hand, blower);
+        const Handle<const Object> watched = &blower;
+        co_await WatchArrive(watched);
+        if (watched) co_await TapOn(hand, blower);
     }
 
-    static Routine WatchArrive(const Object& tool) {
-        Vec3 seen;
-        do {
-            seen = tool.Position();
+    // Until the tool rests within reach, or is gone: a blower that starts by itself ends the scene.
+    static Routine WatchArrive(Handle<const Object> tool) {
+        while (tool) {
+            const Vec3 seen = tool->Position();
             co_await Wait::RealSeconds(kGlanceSeconds);
-        } while (tool.Position() != seen || !TouchPoint(tool));
+            if (tool && tool->Position() == seen && TouchPoint(*tool)) co_return;
+        }
     }
 };
 
