@@ -183,7 +183,7 @@ TEST(CarWash, TheHoseWashesTheCarWithTwoSkeletons) {
 }
 
 TEST(CarWash, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("CarWash", 4.3f);
+    ExpectLeavingWorksAtAnyMoment("CarWash", 0.5f);
 }
 
 }  // namespace

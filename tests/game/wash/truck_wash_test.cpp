@@ -210,7 +210,7 @@ TEST(TruckWash, TheSpawnerThrowsACopyThatLastsTenSeconds) {
 }
 
 TEST(TruckWash, CanBeLeftAtAnyMoment) {
-    ExpectLeavingWorksAtAnyMoment("WashCar", 0.7f);
+    ExpectLeavingWorksAtAnyMoment("WashCar", 0.5f);
 }
 
 }  // namespace
