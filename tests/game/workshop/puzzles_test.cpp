@@ -123,6 +123,36 @@ TEST_F(Cogwheels, TheHintWaitsOutADragAndPointsAtAWrongCogwheel) {
     EXPECT_TRUE(At<FingerSwipe>("Cogwheels/Finger/Swipe").FingerState());
 }
 
+std::vector<std::string> warnings;
+
+void KeepWarning(const Log::Entry& entry) {
+    if (entry.level == Log::Level::Warning) warnings.push_back(entry.text);
+}
+
+TEST(AxisController, AnUnnumberedAxisWarnsEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
+    Log::Stream() += &KeepWarning;
+    Build(R"(
+      - {name: Camera, template: scenery/camera}
+      - {name: Seat, template: workshop/axis, with: {number: 0}}
+    )");
+    RunFrames();
+    auto& axis = At<AxisController>("Seat/Axis");
+    axis.Owner().SetActive(false);
+    axis.Owner().SetActive(true);
+    Log::Stream() -= &KeepWarning;
+    EXPECT_THAT(warnings, testing::Each(testing::EndsWith("назначь номер оси!")));
+    EXPECT_EQ(warnings.size(), 2);
+
+    std::vector<int> removed;
+    axis.RemovedCogwheelEvent += {&axis, [&](int number) { removed.push_back(number); }};
+    TorqueScript& cogwheel = *axis.GetCogwheel("cog_0");
+    cogwheel.Show();
+    axis.SetActiveCogwheel(&cogwheel);
+    Tap(axis.Owner());
+    EXPECT_FALSE(axis.ActiveCogwheel());
+    EXPECT_EQ(removed, std::vector{0});
+}
+
 TEST(DragCogWheel, ReportsADropOnATargetAndOtherwiseGoesHome) {
     Build(R"(
       - {name: Camera, template: scenery/camera}
