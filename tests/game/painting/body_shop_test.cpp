@@ -1,4 +1,5 @@
 #include "engine/scene/stage.h"
+#include "framework/core/pause_manager.h"
 #include "game/stations/painting/body_shop/cut_hint.h"
 #include "game/stations/painting/body_shop/game_manager.h"
 #include "game/stations/painting/body_shop/part_card.h"
@@ -163,6 +164,23 @@ TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
         current->Mask().ShowImage();
         RunSeconds(1.1f);
     }
+}
+
+// Counter-clockwise while it comes in from the right, and at rest while the game is paused.
+TEST(BodyShop, TheWheelsRollInGameTime) {
+    StartGame("RepairCar");
+    ASSERT_TRUE(RunUntil(
+        [] { return World::Find<InitBrokenCar>() && World::Find<InitBrokenCar>()->Owner().IsActive(); }));
+    const Object& wheel = *World::Find<InitBrokenCar>()->Owner().Find("FrontAxle")->Find("Wheel");
+    float before = wheel.LocalAngle();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(ShortestTurn(before, wheel.LocalAngle()), 90, 4);
+
+    Jov::PauseManager::SetPause(true);
+    before = wheel.LocalAngle();
+    RunSeconds(0.5f);
+    EXPECT_EQ(wheel.LocalAngle(), before);
+    Jov::PauseManager::SetPause(false);
 }
 
 TEST(BodyShop, CanBeLeftAtAnyMoment) {

@@ -11,7 +11,8 @@ using RapairCar::GameManager;
 constexpr auto& WholeDetails = CarBase::WholeDetails;
 constexpr auto& BrokenDetails = CarBase::BrokenDetails;
 constexpr int kMostBroken = 2;
-constexpr float kWheelDegreesAFrame = 3;
+// Three degrees a frame at sixty frames a second, in game time, so that a paused car's wheels rest.
+constexpr float kWheelDegreesASecond = 180;
 const Vec3 kGrinderAway(-10, -1, 0);
 constexpr float kGrinderLeaveSeconds = 2;
 
@@ -42,9 +43,10 @@ void InitBrokenCar::OnFirstFrame() {
 
 void InitBrokenCar::OnUpdate() {
     const float tilt = std::sin(glm::radians(Owner().Angle()) / 2);
+    const float roll = kWheelDegreesASecond * Time::Delta();
     for (Object* wheel : {&*wheelRigth, &*wheelLeft}) {
-        if (isMoveLeft) wheel->Rotate(tilt + kWheelDegreesAFrame);
-        if (isMoveRight) wheel->Rotate(tilt - kWheelDegreesAFrame);
+        if (isMoveLeft) wheel->Rotate(tilt + roll);
+        if (isMoveRight) wheel->Rotate(tilt - roll);
     }
 }
 

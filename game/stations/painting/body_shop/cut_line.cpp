@@ -55,6 +55,8 @@ void Test::MeasureEdges() {
                                 texture->Size());
 }
 
+// Every texel of the line counts, not only those over the border: the grinder blackens whole dashes,
+// and a count of the border's alone would end the cut when a tenth of the line was gone.
 void Test::CopyLine() {
     auto& renderer = Owner().Require<SpriteRenderer>();
     Image line = renderer.sprite->CopyTexels();
