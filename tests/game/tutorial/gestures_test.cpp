@@ -84,6 +84,16 @@ TEST(Gestures, ASwipeBetweenTwoPointsGoesByItsLongerSide) {
     }
 }
 
+// The finger is pooled, so a turn that outlived its swipe would tilt every later gesture.
+TEST(Gestures, AStoppedSwipeLeavesTheFingerUpright) {
+    auto& tutorial = FingerTutorial::Of(Swipe(kHere, Directions::Down, 90).SetLoops(Tween::kForever));
+    tutorial.Play();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(tutorial.GetFinger().Owner().Angle(), 90);
+    tutorial.Stop();
+    EXPECT_FLOAT_EQ(tutorial.GetFinger().Owner().Angle(), 0);
+}
+
 TEST(Gestures, AParentGivenBeforeTheFingerCarriesIt) {
     Object& car = Object::Create("Car");
     const auto position_after_move = [&](auto gesture) {
