@@ -30,7 +30,16 @@ void Finger::MoveTo(Vec3 target, float moveTime, Ease moveEase, Action callback)
 }
 
 FingerTutorial& Finger::Keep(std::unique_ptr<FingerTutorial> tutorial) {
-    return *tutorials_.emplace_back(std::move(tutorial));
+    if (tutorial_) former_.push_back(std::move(tutorial_));
+    tutorial_ = std::move(tutorial);
+    // Unscaled: a clock stopped at 0 must not hold on to them.
+    if (!former_.empty() && !letting_go_)
+        letting_go_ = Tween::After(0, {this, &Finger::LetGoOfTheFormer}).Unscaled();
+    return *tutorial_;
+}
+
+void Finger::LetGoOfTheFormer() {
+    former_.clear();
 }
 
 }  // namespace game::Jov_Tutorials

@@ -40,7 +40,8 @@ public:
     void MoveTo(Vec3 target, float moveTime, Ease moveEase, Action callback);
     void SetAttachToObject(Object& /*target*/, float /*directionSpeed*/) {}
 
-    // A finger owns the tutorials made for it, so they end with its scene.
+    // A finger owns the tutorial made for it last, so it ends with its scene. The one before has
+    // given the finger back; it is let go in the next tween update, as this may run in its callback.
     FingerTutorial& Keep(std::unique_ptr<FingerTutorial> tutorial);
 
     void Describe(Schema& schema) override;
@@ -48,8 +49,12 @@ public:
     Handle<Skeleton> skeleton;
 
 private:
+    void LetGoOfTheFormer();
+
     bool _avaliable = true;
-    std::vector<std::unique_ptr<FingerTutorial>> tutorials_;
+    std::unique_ptr<FingerTutorial> tutorial_;
+    std::vector<std::unique_ptr<FingerTutorial>> former_;
+    Tween letting_go_;
 };
 
 }  // namespace game::Jov_Tutorials

@@ -10,7 +10,8 @@ namespace game::Jov_Tutorials {
 //     hint_->Play();
 //
 // The finger is occupied from the start until the last pass ends or Stop is called. It owns the
-// tutorial, which therefore plays on if nobody keeps a Handle to it and ends silently with the scene.
+// tutorial, which therefore plays on if nobody keeps a Handle to it and ends silently with the scene,
+// or once the finger has been handed to the next tutorial: keep a Handle, not a reference.
 class FingerTutorial final : public Tracked {
 public:
     using Chain = std::vector<std::unique_ptr<ITutorialPrimitive>>;

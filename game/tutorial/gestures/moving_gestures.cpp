@@ -114,7 +114,7 @@ void DragNDrop::CreateTweens() {
                  .Then(Tween::Timer(press_seconds).OnUpdate(update))
                  .Loops(_loops, _loopType)
                  .OnCycleEnd(Step(&DragNDrop::EndCycle))
-                 .OnComplete({_finger.Get(), [this] { Finish(); }});
+                 .OnComplete({CallbackOwner(), [this] { Finish(); }});
 }
 
 Tween DragNDrop::DragAlongPath() {
@@ -124,7 +124,7 @@ Tween DragNDrop::DragAlongPath() {
         .Unscaled(_unscaledTime)
         .OnStart(Runner(_onStartCallbacks))
         .OnPause(Runner(_onPauseCallbacks))
-        .OnComplete({_finger.Get(), [this] { LiftOff(); }});
+        .OnComplete({CallbackOwner(), [this] { LiftOff(); }});
 }
 
 void DragNDrop::LiftOff() {

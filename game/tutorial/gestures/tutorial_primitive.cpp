@@ -64,11 +64,11 @@ void TutorialPrimitive::StartCallbacks(const Callbacks& callbacks) {
 }
 
 Action TutorialPrimitive::Runner(const Callbacks& callbacks) {
-    return {_finger.Get(), [&callbacks] { StartCallbacks(callbacks); }};
+    return {CallbackOwner(), [&callbacks] { StartCallbacks(callbacks); }};
 }
 
 Action TutorialPrimitive::Step(void (TutorialPrimitive::*step)()) {
-    return {_finger.Get(), [this, step] { (this->*step)(); }};
+    return {CallbackOwner(), [this, step] { (this->*step)(); }};
 }
 
 void TutorialPrimitive::Update() {

@@ -29,6 +29,12 @@ public:
 // cycles. A primitive is set up as a plain value and may be copied until its tutorial takes it.
 class TutorialPrimitive : public ITutorialPrimitive {
 public:
+    TutorialPrimitive() = default;
+    TutorialPrimitive(const TutorialPrimitive&) = default;
+    TutorialPrimitive& operator=(const TutorialPrimitive&) = default;
+    // The timing ends with the primitive: the finger outlives it and must not be moved on.
+    ~TutorialPrimitive() override { _tween.Kill(); }
+
     void Play() override;
     void Kill() override;
     // Freezes the finger only: the timing goes on.
@@ -66,7 +72,7 @@ protected:
     void LoopAnimation(FingerAnimations animation) { LoopAnimation(NameOf(animation)); }
 
     static void StartCallbacks(const Callbacks& callbacks);
-    // For a tween to call. The finger owns them, as it owns the primitive.
+    // For a tween to call. They reach into the primitive, so they belong to it and end with it.
     Action Runner(const Callbacks& callbacks);
     Action Step(void (TutorialPrimitive::*step)());
     void Update();
@@ -76,6 +82,8 @@ protected:
     void Follow(Object& parent) { _parent = &parent; }
     // The finger becomes a child of `parent`, as soon as there is a finger.
     void AttachTo(Object& parent);
+    // The owner of callbacks that capture `this`.
+    const Tracked* CallbackOwner() const { return &life_; }
 
     Callbacks _onStartCallbacks;
     Callbacks _onCompleteCallbacks;
@@ -96,7 +104,16 @@ protected:
     Tween _tween;
 
 private:
+    // A copy is another primitive, so it starts a life of its own.
+    class Life final : public Tracked {
+    public:
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+    };
+
     Handle<Object> carrier_;
+    Life life_;
 };
 
 // The setters, each returning the gesture as its own type so that calls can be chained.

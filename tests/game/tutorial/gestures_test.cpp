@@ -59,6 +59,63 @@ TEST(FingerTutorial, UpdatesOnceAFrameWhileHiddenAndEndsSilentlyWithItsScene) {
     EXPECT_FALSE(hidden);
 }
 
+// Each gesture here is a kind of timing: a timer, a sequence, a move of the finger.
+TEST(FingerTutorial, AGestureThatIsGoneRunsNothingOnTheFingerThatOutlivesIt) {
+    int updates = 0;
+    Finger& finger = FingerManager::GetAvaliableFinger();
+    std::vector<std::unique_ptr<TutorialPrimitive>> gestures;
+    gestures.push_back(
+        std::make_unique<Tap>(Tap(kHere, false).SetLoops(Tween::kForever).OnUpdate(Count(updates))));
+    gestures.push_back(std::make_unique<DragNDrop>(DragNDrop(kHere, kThere, 1).OnUpdate(Count(updates))));
+    gestures.push_back(std::make_unique<Swipe>(Swipe(kHere, kThere).SetLoops(Tween::kForever)));
+    for (const auto& gesture : gestures) {
+        gesture->SetFinger(finger);
+        gesture->Play();
+    }
+    RunFrames(3);
+    const int before = updates;
+    const Vec3 where = finger.Owner().Position();
+    EXPECT_GT(before, 0);
+    EXPECT_NE(where, kHere);
+    gestures.clear();
+    RunSeconds(2);
+    EXPECT_EQ(updates, before);
+    EXPECT_EQ(finger.Owner().Position(), where);
+}
+
+TEST(FingerTutorial, AFingerLetsGoOfTheTutorialsThatGaveItBack) {
+    std::vector<Handle<FingerTutorial>> made;
+    const auto make = [&made] {
+        made.emplace_back(&FingerTutorial::Of(Tap(kHere, false).SetLoops(Tween::kForever)));
+        made.back()->Play();
+        return made.back();
+    };
+    Finger& finger = make()->GetFinger();
+    for (int run = 0; run < 50; ++run) {
+        RunFrames(1);
+        made.back()->Stop();
+        EXPECT_EQ(&make()->GetFinger(), &finger);
+    }
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count_if(made, [](const auto& tutorial) { return bool(tutorial); }), 1);
+    EXPECT_TRUE(made.back());
+
+    // A completion may hand the finger straight on; the tutorial that completed goes after its callbacks.
+    made.back()->Stop();
+    int completions = 0;
+    const Handle<FingerTutorial> first = &FingerTutorial::Of(Tap(kHere, false));
+    first->OnComplete({kNoOwner, [&] {
+                           ++completions;
+                           make();
+                       }});
+    first->OnComplete(Count(completions)).Play();
+    RunSeconds(2);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(&made.back()->GetFinger(), &finger);
+    EXPECT_TRUE(made.back()->IsPlaying());
+}
+
 TEST(FingerTutorial, APauseStopsTheTimingOfTravellingGesturesOnly) {
     int taps = 0;
     int swipes = 0;
