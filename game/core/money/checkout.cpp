@@ -209,6 +209,7 @@ Routine CheckOutController::AnnounceAtEndOfFrame() {
 
 void CheckOutController::Announce() {
     OnCashReceived(to_pay, payed);
+    // Price and items are whole amounts, which a float adds and subtracts exactly.
     if (to_pay != payed) return;
     Log::Info("Well done!");
     OnPayOk();
