@@ -101,6 +101,24 @@ TEST(Road, TapsAndButtonsStepThroughTheFourLanesAndSortTheCar) {
     EXPECT_TRUE(playtest::TouchPoint(At(kUp)));
 }
 
+// The lane outlives the scene, so each run has to begin at the nearest lane again.
+TEST(Road, ARestartedRunBeginsInTheNearestLane) {
+    StartOnAnEmptyRoad();
+    Tap(kAboveTheRoad);
+    Tap(kAboveTheRoad);
+    RunSeconds(0.3f);
+    ASSERT_FLOAT_EQ(At("Car").Position().y, 0.8f);
+    Tap(kPause);
+    RunFrames();
+    Tap(At("Hud/PausePanel/Restart"));
+    RunSeconds(1.5f);
+    EXPECT_EQ(CarController::posY, CarController::kNearestLaneY);
+    EXPECT_FLOAT_EQ(At("Car").Position().y, -0.8f);
+    Tap(kAboveTheRoad);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(At("Car").Position().y, 0);
+}
+
 TEST(Road, AHandShowsHowToSteerUntilTheFirstTouch) {
     StartOnAnEmptyRoad();
     const auto is_shown = [] { return At("Hud/SafeArea/Up/Hint").IsActive(); };
