@@ -1,5 +1,7 @@
 #include "game/core/sprite_effects.h"
 
+#include "game/core/pulse.h"
+
 namespace game {
 namespace {
 
@@ -21,7 +23,7 @@ void AnimButton::OnFirstFrame() {
 
 void AnimButton::Animate() {
     m_ButtonAnim.Kill();  // or nothing could stop the earlier pulse
-    m_ButtonAnim = Tween::Scale(Owner(), kPulseScale, kPulseSeconds).YoyoForever();
+    m_ButtonAnim = Pulse(Owner(), kPulseScale, kPulseSeconds);
 }
 
 void AnimButton::StopAnimate() {

@@ -1,12 +1,11 @@
 #include "game/tutorial/finger_swipe.h"
 
-#include "engine/animation/tween.h"
+#include "game/core/pulse.h"
 
 namespace game {
 namespace {
 
 constexpr float kPulseGrowth = 0.2f;
-constexpr float kPulseSeconds = 0.5f;
 // A position that went through a parent's transform does not read back exactly.
 constexpr float kArrivalDistance = 1e-4f;
 
@@ -38,7 +37,7 @@ void FingerSwipe::OnFirstFrame() {
     startFingerScale = finger->LocalScale();
     if (state != State::touch) return PutAt(startPosition);
     PutAt(targetPositionTouch);
-    Tween::Scale(*finger, startFingerScale + kPulseGrowth, kPulseSeconds).YoyoForever();
+    Pulse(*finger, startFingerScale + kPulseGrowth);
 }
 
 void FingerSwipe::On() {

@@ -1,7 +1,7 @@
 #include "game/stations/refuel/start_key.h"
 
 #include "engine/animation/tween.h"
-#include "game/stations/shared/pulse.h"
+#include "game/core/pulse.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/stations/refuel/terminal.h"
 
 #include "framework/audio/audio_controller.h"
+#include "game/core/pulse.h"
 #include "game/stations/shared/sounds.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void TerminalManager::OnDisable() {
 }
 
 void TerminalManager::ShowHint() {
-    Tween::Scale(*helpImage, 1, kMarkPulseSeconds).YoyoForever();
+    Pulse(*helpImage, 1, kMarkPulseSeconds);
     if (card->Owner().IsActiveSelf()) finger->On();
 }
 
