@@ -27,6 +27,12 @@ const ScreenShape& ShapeOfScreen() {
 
 }  // namespace
 
+float CameraSizeFor(float aspect, std::span<const AspectRung<float>> rungs, float size4x3) {
+    if (const float* size = RungReached(aspect, rungs)) return *size;
+    Log::Info("4:3");
+    return size4x3;
+}
+
 void CameraSizeController::Describe(Schema& schema) {
     schema.Required("gameCamera", gameCamera);
     schema.Required("cameraSize4x3", cameraSize4x3);
@@ -41,12 +47,9 @@ void CameraSizeController::OnCreate() {
 }
 
 float CameraSizeController::SizeFor(float aspect) const {
-    if (aspect >= 1.9f) return cameraSize37x18;
-    if (aspect >= 1.7f) return cameraSize16x9;
-    if (aspect >= 1.6f) return cameraSize4x3;
-    if (aspect >= 1.5f) return cameraSize3x2;
-    Log::Info("4:3");
-    return cameraSize4x3;
+    const AspectRung<float> rungs[] = {
+        {1.9f, cameraSize37x18}, {1.7f, cameraSize16x9}, {1.6f, cameraSize4x3}, {1.5f, cameraSize3x2}};
+    return CameraSizeFor(aspect, rungs, cameraSize4x3);
 }
 
 void ResolutionSettings::Describe(Schema& schema) {

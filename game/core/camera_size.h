@@ -3,10 +3,15 @@
 #include <array>
 
 #include "engine/render/camera.h"
+#include "game/core/aspect_rungs.h"
 #include "game/game.h"
 
 // Two ways of fitting a camera to the screen's shape. Both act once, when their object is created.
 namespace game {
+
+// A camera's size from its rungs of aspect; a screen narrower than all of them is logged and takes the
+// 4:3 size. The shared rule of the game's camera size controllers.
+float CameraSizeFor(float aspect, std::span<const AspectRung<float>> rungs, float size4x3);
 
 // By bands of aspect ratios.
 class CameraSizeController final : public Component {

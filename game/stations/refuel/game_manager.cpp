@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
+#include "game/core/aspect_rungs.h"
 #include "game/core/money/checkout.h"
 #include "game/stations/refuel/hints.h"
 #include "game/stations/refuel/tank_close_up.h"
@@ -27,9 +28,14 @@ struct CameraSizes {
     float close, wide;
 };
 
+// The 16:10 band and screens narrower than 3:2 stand further back.
+constexpr CameraSizes kNearSizes{3.5f, 5.5f};
+constexpr CameraSizes kBackSizes{4.7f, 6.84f};
+constexpr AspectRung<CameraSizes> kZoomRungs[] = {{1.7f, kNearSizes}, {1.6f, kBackSizes}, {1.5f, kNearSizes}};
+
 CameraSizes SizesFor(float aspect) {
-    const bool stands_back = aspect < 1.5f || (aspect >= 1.6f && aspect < 1.7f);
-    return stands_back ? CameraSizes{4.7f, 6.84f} : CameraSizes{3.5f, 5.5f};
+    const CameraSizes* sizes = RungReached<CameraSizes>(aspect, kZoomRungs);
+    return sizes ? *sizes : kBackSizes;
 }
 
 }  // namespace

@@ -146,8 +146,10 @@ TEST(PaintShop, TheHintStagesThatNoVisitEntersWork) {
 }
 
 TEST(PaintShop, TheCameraTakesTheSizeOfItsBandOfAspects) {
-    for (const auto& [width, size] :
-         {std::pair{2200, 7}, {2199, 6}, {1900, 5}, {1700, 4}, {1600, 3}, {1500, 2}, {1499, 1}}) {
+    // 2100 x 1000 is 2.1f, short of 2.1 in double precision; 1900 x 1000 reaches 1.9f.
+    const std::pair<int, int> cases[] = {{2200, 7}, {2199, 6}, {2101, 6}, {2100, 5}, {1900, 5},
+                                         {1700, 4}, {1600, 3}, {1500, 2}, {1499, 1}};
+    for (const auto& [width, size] : cases) {
         Screen::SetSize(width, 1000);
         Build(fmt::format(R"(
 - name: Camera{}

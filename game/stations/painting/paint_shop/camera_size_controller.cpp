@@ -1,5 +1,7 @@
 #include "game/stations/painting/paint_shop/camera_size_controller.h"
 
+#include "game/core/camera_size.h"
+
 namespace game::Painting {
 
 void CameraSizeController::Describe(Schema& schema) {
@@ -13,15 +15,12 @@ void CameraSizeController::Describe(Schema& schema) {
     schema.Required("cameraSize4x3", cameraSize4x3);
 }
 
+// The two widest limits are compared in double precision, the rest in single.
 float CameraSizeController::SizeFor(float aspect) const {
-    if (aspect >= 2.2) return cameraSize21x9;
-    if (aspect >= 2.1) return cameraSize21x10;
-    if (aspect >= 1.9f) return cameraSize37x18;
-    if (aspect >= 1.7f) return cameraSize16x9;
-    if (aspect >= 1.6f) return cameraSize16x10;
-    if (aspect >= 1.5f) return cameraSize3x2;
-    Log::Info("4:3");
-    return cameraSize4x3;
+    const AspectRung<float> rungs[] = {{2.2, cameraSize21x9},   {2.1, cameraSize21x10},
+                                       {1.9f, cameraSize37x18}, {1.7f, cameraSize16x9},
+                                       {1.6f, cameraSize16x10}, {1.5f, cameraSize3x2}};
+    return CameraSizeFor(aspect, rungs, cameraSize4x3);
 }
 
 }  // namespace game::Painting
