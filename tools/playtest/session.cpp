@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/stage.h"
+#include "framework/scenes/scene_loader_base.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +31,22 @@ void Print(const Trace::Record& record) {
     std::puts(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
+// The game never opens these by name: the zero scene would open itself again for ever, and an offer's
+// scene is reached only through the offer's redirect, which the loader refuses to be asked for.
+void CheckFirstScene(const std::string& scene) {
+    using namespace Jov::SceneManagement;
+    if (scene == SceneLoaderBase::zero_scene) {
+        throw std::runtime_error(scene + " is where every run starts; leave --scene out to start there");
+    }
+    for (const auto make : InitializeSceneOfferAttribute::Marked()) {
+        if (make()->OfferScene() == scene) {
+            throw std::runtime_error(scene +
+                                     " opens only through its offer; start in a scene that leads there");
+        }
+    }
+    if (!Stage::Exists(scene)) throw std::runtime_error("there is no scene '" + scene + "'");
+}
+
 }  // namespace
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
@@ -45,9 +62,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 }
 
 void Session::Launch() {
-    if (!options_.scene.empty() && !Stage::Exists(options_.scene)) {
-        throw std::runtime_error("there is no scene '" + options_.scene + "'");
-    }
+    if (!options_.scene.empty()) CheckFirstScene(options_.scene);
     game::Launch(options_.scene);
     next_shot_ = options_.seconds_between_shots;
 }

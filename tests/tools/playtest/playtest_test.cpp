@@ -157,7 +157,8 @@ TEST_F(Playtest, RefusesABadCommandLineInOneLine) {
     for (const char* arguments :
          {"", "dance", "monkey", "monkey -5", "solve --visits -1", "--size 5 solve", "--size 720x1280 solve",
           "--size 2000x600 solve", "--language Latin solve", "--every 1 solve", "--pref a solve",
-          "--scene Nowhere solve", "--record no/where solve", "script missing", "script ."}) {
+          "--scene Nowhere solve", "--scene InitScene monkey 5", "--scene RateMeScene monkey 5",
+          "--record no/where solve", "script missing", "script ."}) {
         const Outcome outcome = Play(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments;
         EXPECT_THAT(outcome.complaints, ElementsAre(testing::StartsWith("playtest: "))) << arguments;
