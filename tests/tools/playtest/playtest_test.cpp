@@ -133,6 +133,33 @@ TEST_F(Playtest, PreferencesAreTypedByTheirLookAndKeptOnlyWithSave) {
     EXPECT_THAT(Play("solve").trace, greets_with("n-2"));
 }
 
+// The engine's own test kills inside the writing of a save; this kills the whole game anywhere in play.
+TEST_F(Playtest, AGameKilledAtAnyMomentStartsFromItsLastSaveAndPlays) {
+    const fs::path saved = folder.Path() / "kept/preferences.txt";
+    const auto progress = [&] {
+        std::ifstream file(saved);
+        std::string line, last;
+        int task = 0;
+        while (std::getline(file, line)) {
+            std::sscanf(line.c_str(), R"(int "CurrentTask" "%d")", &task);
+            last = line;
+        }
+        EXPECT_EQ(last, "end");
+        return task;
+    };
+    for (int round = 0; round < 12; ++round) {
+        const int before = round ? progress() : 0;
+        const auto killed = fmt::format(
+            "cd '{}' && {{ ./playtest --save kept --seed {} solve --visits 50 >/dev/null & "
+            "sleep {:.3f}; kill -KILL $!; wait; }}",
+            folder.Path().string(), round, Random::Range(0.f, 0.4f));
+        std::system(killed.c_str());
+        ASSERT_EQ(Play(fmt::format("--save kept --seed {} solve", round)).status, 0);
+        EXPECT_GE(progress(), before);
+        EXPECT_FALSE(fs::exists(saved.string() + ".damaged"));
+    }
+}
+
 TEST_F(Playtest, ABadStepEndsTheScriptWithItsLineNumber) {
     for (const std::string step :
          {"jump", "wait", "wait -1", "wait 1e30", "down 1", "up 1 2", "shot no/where.png"}) {
