@@ -112,7 +112,7 @@ TorqueScript* AxisController::GetCogwheel(const std::string& name) const {
 }
 
 void AxisController::OnEnable() {
-    if (axisNumber == 0) Log::Warning(Owner().Name() + " (AxisController)назначь номер оси!");
+    if (axisNumber == 0) Log::Info(Owner().Name() + " (AxisController)назначь номер оси!");
     Gestures::TouchUp() += {this, &AxisController::TouchUp};
 }
 

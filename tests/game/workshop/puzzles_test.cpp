@@ -123,14 +123,14 @@ TEST_F(Cogwheels, TheHintWaitsOutADragAndPointsAtAWrongCogwheel) {
     EXPECT_TRUE(At<FingerSwipe>("Cogwheels/Finger/Swipe").FingerState());
 }
 
-std::vector<std::string> warnings;
+std::vector<Log::Entry> axis_lines;
 
-void KeepWarning(const Log::Entry& entry) {
-    if (entry.level == Log::Level::Warning) warnings.push_back(entry.text);
+void KeepAxisLine(const Log::Entry& entry) {
+    if (entry.text.ends_with("назначь номер оси!")) axis_lines.push_back(entry);
 }
 
-TEST(AxisController, AnUnnumberedAxisWarnsEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
-    Log::Stream() += &KeepWarning;
+TEST(AxisController, AnUnnumberedAxisSaysSoEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
+    Log::Stream() += &KeepAxisLine;
     Build(R"(
       - {name: Camera, template: scenery/camera}
       - {name: Seat, template: workshop/axis, with: {number: 0}}
@@ -139,9 +139,12 @@ TEST(AxisController, AnUnnumberedAxisWarnsEachTimeItIsEnabledAndStillGivesUpItsC
     auto& axis = At<AxisController>("Seat/Axis");
     axis.Owner().SetActive(false);
     axis.Owner().SetActive(true);
-    Log::Stream() -= &KeepWarning;
-    EXPECT_THAT(warnings, testing::Each(testing::EndsWith("назначь номер оси!")));
-    EXPECT_EQ(warnings.size(), 2);
+    Log::Stream() -= &KeepAxisLine;
+    ASSERT_EQ(axis_lines.size(), 2);
+    for (const Log::Entry& line : axis_lines) {
+        EXPECT_EQ(line.level, Log::Level::Info);
+        EXPECT_EQ(line.text, "Axis (AxisController)назначь номер оси!");
+    }
 
     std::vector<int> removed;
     axis.RemovedCogwheelEvent += {&axis, [&](int number) { removed.push_back(number); }};
