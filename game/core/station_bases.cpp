@@ -57,9 +57,9 @@ void StationDirector::TaskIsComplete() {
     GameSettings::TaskIsComplete();
 }
 
-void StationDirector::BackHangar() {
+void StationDirector::FinishVisit(Scenes next) {
     TaskIsComplete();
-    Jov::SceneLoader::SwitchToScene(Scenes::Hangar, -1);
+    Jov::SceneLoader::SwitchToScene(next);
 }
 
 }  // namespace game

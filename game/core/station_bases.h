@@ -29,6 +29,12 @@ public:
     // The line for each later client.
     static void newClientAudio();
 
+    // The end of a visit, for every station, whether or not its director derives from this base: the
+    // visit counts in the progress store before the switch to `next` begins, behind the default fade.
+    static void FinishVisit(Jov::Scenes next);
+    // Counts one finished visit. Only a station that leaves some time after counting calls it alone.
+    static void TaskIsComplete();
+
     virtual void Init() = 0;  // calls the next client, or ends the visit
     virtual void CarMoveAway() = 0;
     virtual void MakeOrder() = 0;
@@ -42,8 +48,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void TaskIsComplete();
-    static void BackHangar();  // counts the visit, too
+    static void BackHangar() { FinishVisit(Jov::Scenes::Hangar); }
 
     Handle<CarBase> car;
     std::vector<Handle<SpriteTouchHandler>> controllers;

@@ -24,7 +24,7 @@ void TapOnCollider::OnUpdate() {
 }
 
 void SceneLoaderHandler::OnPress() {
-    Jov::SceneLoader::SwitchToScene(scene, -1);
+    Jov::SceneLoader::SwitchToScene(scene);
 }
 
 void SecretButton::Describe(Schema& schema) {

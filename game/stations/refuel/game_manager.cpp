@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/scenes/scene_loader.h"
 #include "game/core/aspect_rungs.h"
 #include "game/core/money/checkout.h"
 #include "game/stations/refuel/hints.h"
@@ -111,8 +110,7 @@ void GameManager::ListenToStation() {
 void GameManager::NewCar() {
     if (countQuest == 0) {
         Log::Info("Game Over");
-        TaskIsComplete();
-        Jov::SceneLoader::SwitchToScene(Jov::Scenes::Road, -1);
+        StationDirector::FinishVisit(Jov::Scenes::Road);
         return;
     }
     GreetClient();
@@ -245,10 +243,6 @@ void GameManager::FadeScreenComplite(const std::string& fade) {
 
 void GameManager::CarMoveAway() {
     currentCar->MoveAway();
-}
-
-void GameManager::TaskIsComplete() {
-    GameSettings::TaskIsComplete();
 }
 
 }  // namespace game::Refill

@@ -53,7 +53,6 @@ private:
     void OnPayOk();
     void ShowForecourt();
     void FadeScreenComplite(const std::string& fade);
-    void TaskIsComplete();
 
     std::vector<Handle<Car>> cars;
     std::vector<Handle<Cloud>> clouds;  // one for each car

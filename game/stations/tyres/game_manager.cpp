@@ -7,7 +7,6 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/core/utils.h"
 #include "framework/localization/localization_manager.h"
-#include "framework/scenes/scene_loader.h"
 #include "game/stations/tyres/wiring.h"
 
 namespace game::TireService_2 {
@@ -321,8 +320,7 @@ void GameManager::CarMoveAway() {
 }
 
 void GameManager::NextLvL() {
-    TaskIsComplete();
-    Jov::SceneLoader::SwitchToScene(Jov::Scenes::Road, -1);
+    FinishVisit(Jov::Scenes::Road);
 }
 
 void GameManager::ShowBannerSoon() {

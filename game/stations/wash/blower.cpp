@@ -5,7 +5,7 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/scenes/scene_loader.h"
-#include "game/core/game_settings.h"
+#include "game/core/station_bases.h"
 #include "game/stations/wash/wash_controller.h"
 
 namespace game {
@@ -72,7 +72,7 @@ void Flow::ActiveFlow() {
 
 Routine Flow::HideFrow() {
     Tween::MoveLocalX(Owner(), kOffScreenX, kBlowerOutSeconds).OnComplete({this, &Flow::GoToTheRoad});
-    GameSettings::TaskIsComplete();
+    StationDirector::TaskIsComplete();  // the visit counts now; the road comes when the blower is gone
     _wind->Stop();
     co_await Wait::RealSeconds(kHornAfter);
     AudioController::PlaySound("horn_double");
@@ -81,7 +81,7 @@ Routine Flow::HideFrow() {
 }
 
 void Flow::GoToTheRoad() {
-    Jov::SceneLoader::SwitchToScene(Jov::Scenes::Road, -1);
+    Jov::SceneLoader::SwitchToScene(Jov::Scenes::Road);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/stations/workshop/game_manager.h"
 
 #include "framework/audio/audio_controller.h"
-#include "framework/scenes/scene_loader.h"
 #include "game/stations/workshop/tutorial_manager.h"
 
 namespace game::Workshop {
@@ -113,12 +112,7 @@ void GameManager::AnimWorker() {
 }
 
 void GameManager::GameOverCarRepair() {
-    TaskIsComplete();
-    Jov::SceneLoader::SwitchToScene(Jov::Scenes::Hangar);
-}
-
-void GameManager::TaskIsComplete() {
-    GameSettings::TaskIsComplete();
+    StationDirector::FinishVisit(Jov::Scenes::Hangar);
 }
 
 void GameManager::HidePuzzles() {

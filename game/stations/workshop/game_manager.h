@@ -21,7 +21,6 @@ public:
     void GameOverBrokenMotor();
     void GameOverCarRepair();
 
-    void TaskIsComplete();
     void AnimWorker();
 
     void Describe(Schema& schema) override;

@@ -98,6 +98,7 @@ TEST(TyreGauge, ReadsTheNeedle) {
 
 TEST(TyreShop, SwapsAWheelPumpsTheOtherSideAndHandsTheCarToTheRoad) {
     Visit(kBrokenThenFlat);
+    Preferences::SetInt("CurrentTask", 1);
     const std::string car = Shop().CurrentCar().Owner().Name();
     const Skeleton& body = Shop().CurrentCar().CarAnimation();
     EXPECT_EQ(body.SkinName(), car);
@@ -114,6 +115,7 @@ TEST(TyreShop, SwapsAWheelPumpsTheOtherSideAndHandsTheCarToTheRoad) {
     EXPECT_THAT(Spoken(), ElementsAre("n-60", "n-66", "n-67", "n-68", "n-59", "n-24"));
     EXPECT_EQ(Preferences::GetString("car"), car);
     EXPECT_EQ(Preferences::GetInt("CurrentTaskTireService"), kBrokenThenFlat + 1);
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 2);
 }
 
 TEST(TyreShop, EveryCarKeepsItsDriverOnTheRoad) {

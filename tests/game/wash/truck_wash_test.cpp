@@ -59,6 +59,9 @@ TEST(TruckWash, AVisitGoesThroughEveryStageAndOnToTheRoad) {
 
     PlayToStage(WashController::kBlower);
     EXPECT_EQ(CountSpots(&BubbleWash::HasWater), 0);
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("horn_double") > 0; }, 20));
+    EXPECT_EQ(Preferences::GetInt("CurrentTask"), 3)
+        << "the visit counts as the blower leaves, not on the road";
     ASSERT_TRUE(PlayUntil([] { return IsIn("Road"); }, 20));
     EXPECT_EQ(Preferences::GetInt("CurrentTask"), 3);
 
