@@ -20,6 +20,7 @@ public:
     void BrokenMotorOver() { BrokenMotor(false); }
     void GameOverBrokenMotor();
     void GameOverCarRepair();
+    static void TaskIsComplete() { StationDirector::TaskIsComplete(); }  // records the visit
 
     void AnimWorker();
 
