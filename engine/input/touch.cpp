@@ -84,12 +84,9 @@ Event<const Gesture&>& TouchUp() {
 }
 
 Camera* ActiveCamera() {
-    Camera* active = Camera::Main();
-    if (active) return active;
-    for (Camera* camera : Camera::All()) {
-        if (!camera->layers.empty()) active = camera;
-    }
-    return active;
+    if (Camera* main = Camera::Main()) return main;
+    const std::vector<Camera*> cameras = Camera::All();
+    return cameras.empty() ? nullptr : cameras.back();
 }
 
 Vec2 ToWorld(Vec2 screen_point) {

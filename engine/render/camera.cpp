@@ -51,16 +51,11 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
     return (world - Vec2(Owner().Position())) * PixelsPerUnit() + Screen::Size() / 2.0f;
 }
 
-bool Camera::Shows(int layer) const {
-    return std::ranges::find(layers, layer) != layers.end();
-}
-
 void Camera::Describe(Schema& schema) {
     schema.Optional("size", size);
     schema.Optional("depth", depth);
     schema.Optional("clear", clear);
     schema.Optional("background", background);
-    schema.Optional("layers", layers);
 }
 
 void Camera::OnEnable() {

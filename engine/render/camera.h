@@ -20,7 +20,6 @@ public:
     float PixelsPerUnit() const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
-    bool Shows(int layer) const;
 
     void Describe(Schema& schema) override;
 
@@ -28,7 +27,6 @@ public:
     float depth = 0;    // a higher one draws later
     bool clear = true;
     Color background = Color::Black();
-    std::vector<int> layers{0};  // with none and no clearing it draws nothing
     // Every frame while it runs, after the late updates, whether or not a picture is drawn.
     Event<> after_render;
 

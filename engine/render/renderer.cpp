@@ -20,8 +20,8 @@ std::vector<Handle<Renderer>>& Vanished() {
 
 Renderer::Renderer() : creation_order_(++renderers_made) {}
 
-bool Renderer::IsShownBy(const Camera& camera) const {
-    return camera.Shows(layer);
+bool Renderer::IsShownBy(const Camera&) const {
+    return true;
 }
 
 bool Renderer::IsVisible() const {
@@ -35,7 +35,6 @@ bool Renderer::IsVisible() const {
 
 void Renderer::Describe(Schema& schema) {
     schema.Optional("order", order);
-    schema.Optional("layer", layer);
     schema.Optional("became_invisible", became_invisible);
 }
 

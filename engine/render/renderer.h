@@ -22,7 +22,7 @@ public:
     virtual Rect Bounds() const = 0;
     // An overlay is drawn after all cameras, in screen pixels.
     virtual bool IsOverlay() const { return false; }
-    // By default every camera whose layers include this renderer's.
+    // By default every camera.
     virtual bool IsShownBy(const Camera& camera) const;
 
     // Running, with its bounds in some camera's view.
@@ -32,7 +32,6 @@ public:
     void Describe(Schema& schema) override;
 
     int order = 0;
-    int layer = 0;
     // After the late updates of the frame in which it left the last camera's view or was switched off.
     Event<> became_invisible;
 

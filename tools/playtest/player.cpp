@@ -12,8 +12,7 @@ Routine Nothing() {
 }  // namespace
 
 Vec2 OnScreen(Vec2 world) {
-    auto cameras = Camera::All();
-    std::erase_if(cameras, [](const Camera* camera) { return camera->layers.empty(); });
+    const auto cameras = Camera::All();
     return cameras.empty() ? world : cameras.back()->WorldToScreen(world);
 }
 

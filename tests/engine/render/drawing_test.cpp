@@ -56,12 +56,11 @@ TEST_F(Drawing, SortsByOrderThenDepthThenCreation) {
     EXPECT_EQ(front(), kGreen);
 }
 
-TEST_F(Drawing, CamerasStackByDepthAndShowTheirOwnLayers) {
+TEST_F(Drawing, CamerasStackByDepth) {
     Build(R"(
-      - {name: Top, at: [0.5, 0.5], Camera: {size: 0.5, depth: 1, clear: false, layers: [1]}}
-      - {name: Blind, Camera: {depth: 2, clear: false, layers: []}}
+      - {name: Top, at: [10.5, 0.5], Camera: {size: 0.5, depth: 1, clear: false}}
       - {name: Under, SpriteRenderer: {size: 2, color: "#FF0000", order: 9}}
-      - {name: Over, SpriteRenderer: {size: 1, color: "#00FF00", layer: 1}})");
+      - {name: Over, at: [10, 0], SpriteRenderer: {size: 1, color: "#00FF00"}})");
     EXPECT_EQ(Graphics::Capture().At(20, 20), kGreen);
     EXPECT_EQ(Graphics::Capture().At(20, 80), kRed);
     At<Camera>("Top").clear = true;
