@@ -167,7 +167,7 @@ std::vector<Vec2> PolygonCollider::LocalOutline() const {
         return CornersOf(PictureArea());
     }
     Outline outline = picture->sprite->outline;
-    for (Vec2& corner : outline) corner *= Vec2(picture->flip_x ? -1 : 1, picture->flip_y ? -1 : 1);
+    for (Vec2& corner : outline) corner.x *= picture->flip_x ? -1 : 1;
     return outline;
 }
 

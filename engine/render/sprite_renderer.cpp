@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 Affine Flip(const SpriteRenderer& renderer) {
-    return {{renderer.flip_x ? -1 : 1, 0}, {0, renderer.flip_y ? -1 : 1}};
+    return {{renderer.flip_x ? -1 : 1, 0}, {0, 1}};
 }
 
 // A sized picture keeps its pivot at the same fraction.
@@ -49,7 +49,6 @@ void SpriteRenderer::Describe(Schema& schema) {
     schema.Optional("sprite", sprite);
     schema.Optional("color", color);
     schema.Optional("flip_x", flip_x);
-    schema.Optional("flip_y", flip_y);
     schema.Optional("size", size);
     schema.Optional("mode", mode);
 }

@@ -27,7 +27,7 @@ public:
 
     SpriteRef sprite;
     Color color;
-    bool flip_x = false, flip_y = false;
+    bool flip_x = false;
     // In local units, in place of the sprite's own. With a size and no sprite: a plain rectangle.
     std::optional<Vec2> size;
     Mode mode = Mode::stretched;
