@@ -116,7 +116,6 @@ void ParticleEmitter::Emit(float seconds) {
 }
 
 void ParticleEmitter::Spawn(float age) {
-    if (ParticleCount() >= max_particles) return;
     const auto roll = [this](Between range) { return dice_.Range(range.min, range.max); };
     const Vec2 start = PointInShape();
     const float heading =
@@ -196,7 +195,6 @@ void ParticleEmitter::Describe(Schema& schema) {
     schema.Optional("duration", duration);
     schema.Optional("rate", rate);
     schema.Optional("bursts", bursts);
-    schema.Optional("max_particles", max_particles);
     schema.Optional("life", life);
     schema.Optional("space", space);
     schema.Optional("shape", shape);

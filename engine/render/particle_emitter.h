@@ -51,7 +51,6 @@ public:
     float duration = 1;
     float rate = 0;  // a second
     std::vector<Burst> bursts;
-    int max_particles = 300;
     Between life{1, 1};
 
     // Where to. Lengths are local units, angles degrees counter-clockwise.
