@@ -35,10 +35,10 @@ public:
         return font_.Advance(letters[index]) + (last ? 0 : font_.Kerning(letters[index], letters[index + 1]));
     }
 
-    Vec2 Size(float line_spacing) const {
+    Vec2 Size() const {
         float width = 0;
         for (const Line& line : lines) width = std::max(width, line.width);
-        return {width, lines.size() * line_spacing};
+        return {width, lines.size() * kLineSpacing};
     }
 
     std::vector<Line> lines;
@@ -92,7 +92,7 @@ float FittingSize(std::u32string_view letters, TextStyle style, Vec2 room) {
     const float smallest = std::min(style.size, std::max(style.min_size, style.size * kSmallestShrink));
     for (; style.size > smallest; style.size *= kShrinkStep) {
         const Paragraph paragraph = Break(letters, style, room.x);
-        const Vec2 needed = (paragraph.Size(style.line_spacing) - kSlack) * style.size;
+        const Vec2 needed = (paragraph.Size() - kSlack) * style.size;
         if (!paragraph.split_a_word && needed.x <= room.x && needed.y <= room.y) return style.size;
     }
     return smallest;
@@ -109,7 +109,6 @@ void TextStyle::Describe(Schema& schema) {
     schema.Optional("wrap", wrap);
     schema.Optional("shrink", shrink);
     schema.Optional("min_size", min_size);
-    schema.Optional("line_spacing", line_spacing);
     schema.Optional("outline", outline);
     schema.Optional("outline_color", outline_color);
 }
@@ -124,20 +123,20 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, const R
 
     // Both alignments count 0, 1, 2 from the top left, in halves of the spare room.
     const Vec2 shift = Vec2(int(style.align), int(style.vertical_align)) / 2.0f;
-    const Vec2 size = paragraph.Size(style.line_spacing) * em;
+    const Vec2 size = paragraph.Size() * em;
     const Vec2 top_left = Vec2(box.min.x, box.max.y) + (box.Size() - size) * shift * Vec2(1, -1);
     layout.bounds = {top_left - Vec2(0, size.y), top_left + Vec2(size.x, 0)};
     layout.lines = int(paragraph.lines.size());
 
     // Capitals stand in the middle of their line, so that labels look centred in any font.
-    float baseline = top_left.y - (style.line_spacing + layout.style.font->CapitalHeight()) / 2 * em;
+    float baseline = top_left.y - (kLineSpacing + layout.style.font->CapitalHeight()) / 2 * em;
     for (const Paragraph::Line& line : paragraph.lines) {
         Vec2 pen(top_left.x + (size.x - line.width * em) * shift.x, baseline);
         for (std::size_t i = 0; i < line.letters.size(); ++i) {
             if (line.letters[i] != U' ') layout.glyphs.push_back({line.letters[i], pen});
             pen.x += paragraph.Step(line.letters, i) * em;
         }
-        baseline -= style.line_spacing * em;
+        baseline -= kLineSpacing * em;
     }
     return layout;
 }

@@ -14,6 +14,8 @@ class Schema;
 NAMED_ENUM(TextAlign, left, center, right);
 NAMED_ENUM(TextVerticalAlign, top, middle, bottom);
 
+inline constexpr float kLineSpacing = 1.2f;  // ems from one baseline to the next
+
 // Lengths are in the units of the box that the text is laid out in.
 struct TextStyle {
     // Adds its keys to a component's own: call it from Describe.
@@ -28,7 +30,6 @@ struct TextStyle {
     bool wrap = true;
     bool shrink = false;  // until it fits the box, but not below `min_size`
     float min_size = 0;
-    float line_spacing = 1.2f;  // ems
     float outline = 0;
     Color outline_color = Color::Black();
 };

@@ -126,7 +126,7 @@ void ImmediateOverlay::EndScroll() {
 }
 
 float ImmediateOverlay::LineHeight() const {
-    return font_size * TextStyle{}.line_spacing;
+    return font_size * kLineSpacing;
 }
 
 Rect ImmediateOverlay::OnScreen(Box box) const {
