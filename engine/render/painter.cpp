@@ -43,7 +43,7 @@ Rect StraightFill(const Fill& fill) {
 // Where the sweep meets the edge of the unit square, after that many degrees.
 Vec2 SweepPoint(const Fill& fill, float degrees) {
     constexpr float kStartAngles[] = {180, 0, 270, 90};
-    const Vec2 ray = Rotated({1, 0}, kStartAngles[int(fill.origin)] + (fill.clockwise ? -degrees : degrees));
+    const Vec2 ray = Rotated({1, 0}, kStartAngles[int(fill.origin)] - degrees);
     return 0.5f + 0.5f * ray / std::max(std::abs(ray.x), std::abs(ray.y));
 }
 

@@ -16,8 +16,7 @@ struct Fill {
     NESTED_ENUM(Origin, left, right, bottom, top);
 
     Method method = Method::horizontal;
-    Origin origin = Origin::left;  // the side it grows from, or where the sweep starts
-    bool clockwise = true;
+    Origin origin = Origin::left;  // the side it grows from, or where the sweep starts; it sweeps clockwise
     float amount = 1;
 };
 

@@ -76,10 +76,6 @@ void Button::Describe(Schema& schema) {
     schema.Optional("clicked", clicked);
 }
 
-void ToggleGroup::Describe(Schema& schema) {
-    schema.Optional("allow_none", allow_none);
-}
-
 void Toggle::SetOn(bool on) {
     if (on == on_) return;
     SetOnSilently(on);
@@ -103,7 +99,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    const bool must_stay_on = on_ && group_ && !group_->allow_none;
+    const bool must_stay_on = on_ && group_;
     if (IsInteractable() && !must_stay_on) SetOn(!on_);
 }
 
@@ -153,7 +149,6 @@ void TrackControl::Span(UiRect& part, float from, float to) const {
 }
 
 void Slider::SetAmount(float amount) {
-    if (whole_numbers) amount = std::round(amount);
     const float before = amount_;
     amount_ = std::clamp(amount, std::min(min_, max_), std::max(min_, max_));
 
@@ -182,7 +177,6 @@ void Slider::Describe(Schema& schema) {
     schema.Optional("amount", amount_);
     schema.Optional("min", min_);
     schema.Optional("max", max_);
-    schema.Optional("whole_numbers", whole_numbers);
     schema.Optional("fill", fill);
     schema.Optional("changed", changed);
 }

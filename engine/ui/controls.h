@@ -44,13 +44,8 @@ public:
 
 class Toggle;
 
-// Keeps at most one of the toggles that name it on.
+// Keeps at most one of the toggles that name it on; a click never switches the last one off.
 class ToggleGroup final : public Component {
-public:
-    void Describe(Schema& schema) override;
-
-    bool allow_none = false;  // whether a click may switch the last one off
-
 private:
     friend class Toggle;
     std::vector<Handle<Toggle>> members_;
@@ -111,7 +106,6 @@ public:
 
     Event<float> changed;
     Handle<UiRect> fill;  // stretched over its parent up to the amount; a filled image is filled instead
-    bool whole_numbers = false;
 
 private:
     void OnLoaded() override { SetAmount(amount_); }

@@ -48,7 +48,6 @@ void UiImage::Describe(Schema& schema) {
     schema.Optional("border_scale", border_scale);
     schema.Optional("fill_method", fill.method);
     schema.Optional("fill_origin", fill.origin);
-    schema.Optional("fill_clockwise", fill.clockwise);
     schema.Optional("fill_amount", fill.amount);
 }
 

@@ -118,10 +118,9 @@ TEST_F(Drawing, FillsAndClipsShowOnlyTheirPart) {
         glm::ivec2 shown, hidden;
     };
     for (const Case& c : std::vector<Case>{
-             {{Method::horizontal, Origin::right, true, 0.3f}, {}, {75, 50}, {65, 50}},
-             {{Method::vertical, Origin::bottom, true, 0.3f}, {}, {50, 25}, {50, 35}},
-             {{Method::radial, Origin::top, true, 0.3f}, {}, {98, 98}, {90, 25}},
-             {{Method::radial, Origin::top, false, 0.3f}, {}, {5, 45}, {60, 90}},
+             {{Method::horizontal, Origin::right, 0.3f}, {}, {75, 50}, {65, 50}},
+             {{Method::vertical, Origin::bottom, 0.3f}, {}, {50, 25}, {50, 35}},
+             {{Method::radial, Origin::top, 0.3f}, {}, {98, 98}, {90, 25}},
              {{}, Rect{{10, 20}, {30, 40}}, {29, 20}, {30, 20}},
          }) {
         const Image picture = Paint([&](Painter& painter) {
