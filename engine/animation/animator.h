@@ -30,8 +30,6 @@ public:
     // Plays a clip only if the value changes. Every flag starts false.
     void SetBool(const std::string& flag, bool value);
 
-    // Also after it has played through and holds its last keys; "" for none.
-    const std::string& CurrentClip() const { return current_; }
     bool IsPlaying() const { return !current_.empty() && !over_; }
 
     void Describe(Schema& schema) override;

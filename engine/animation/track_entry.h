@@ -20,9 +20,7 @@ public:
     const std::string& Name() const { return animation_.name; }
     int Track() const { return track_; }
 
-    // Seconds since it started, over all loops.
-    float TrackTime() const { return static_cast<float>(time_); }
-    // Jumps there without raising the events in between.
+    // Seconds since it started, over all loops. It jumps there without raising the events in between.
     void SetTrackTime(float seconds) { time_ = reported_until_ = seconds; }
 
 private:

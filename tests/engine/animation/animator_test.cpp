@@ -49,7 +49,6 @@ TEST(AnimatorTest, TriggersAndFlagsChooseClipsWhichUndoEachOther) {
     can.SetBool("On", true);
     RunSeconds(1);
     can.SetBool("On", true);
-    EXPECT_EQ(can.CurrentClip(), "Run");
     EXPECT_EQ(At("Can/Lid").Angle(), 0);
     EXPECT_EQ(At("Can/Jet").LocalScale(), Vec2(6));
     EXPECT_TRUE(At("Can/Jet").IsActive());
