@@ -69,7 +69,8 @@ void Skeleton::AdvanceAll() {
 void Skeleton::Use(const SkeletonData& data) {
     data_ = &data;
     skin_name_ = data.FirstSkin();
-    ResetSlots();
+    slots_.clear();
+    for (const SkeletonData::Slot& slot : data.Slots()) slots_.push_back({slot.shown});
 }
 
 const SkeletonData& Skeleton::Data() const {
@@ -116,11 +117,6 @@ Color Skeleton::ColorOfSlot(int slot) const {
     const SlotState& state = slots_[slot];
     const Color tint = state.color ? *state.color : Worn().slots[slot].color;
     return tint.WithAlpha(state.alpha.value_or(tint.a));
-}
-
-void Skeleton::ResetSlots() {
-    slots_.clear();
-    for (const SkeletonData::Slot& slot : Data().Slots()) slots_.push_back({slot.shown});
 }
 
 }  // namespace engine

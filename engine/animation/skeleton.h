@@ -52,7 +52,6 @@ public:
     const std::string& Attachment(const std::string& slot) const;
     void SetSlotColor(const std::string& slot, Color slot_color);
     Color SlotColor(const std::string& slot) const;
-    void ResetSlots();
 
     // From the bone to the skeleton's object, with the flip.
     Affine BoneTransform(int bone) const;

@@ -120,7 +120,6 @@ public:
     InputField() { feedback = false; }
 
     const std::string& Text() const { return text_; }
-    void SetText(std::string text);
 
     void Describe(Schema& schema) override;
 
@@ -132,6 +131,7 @@ public:
 private:
     void OnUpdate() override;
     void TakeKeys();
+    void SetText(std::string text);
     void ShowText();
 
     std::string text_;

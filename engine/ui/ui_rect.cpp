@@ -107,14 +107,10 @@ void UiRect::SetSizeDelta(Vec2 delta) {
     if (std::exchange(size_delta_, delta) != delta) MoveChildren();
 }
 
-void UiRect::SetOffsets(Vec2 min, Vec2 max) {
-    SetSizeDelta(max - min);
-    SetAnchoredPosition(min + size_delta_ * pivot_);
-}
-
 void UiRect::Stretch(Vec2 anchor_min, Vec2 anchor_max) {
     SetAnchors(anchor_min, anchor_max);
-    SetOffsets(Vec2(0), Vec2(0));
+    SetSizeDelta(Vec2(0));
+    SetAnchoredPosition(Vec2(0));
 }
 
 void UiRect::SuggestSize(Vec2 size) {

@@ -35,8 +35,6 @@ public:
     // The size less the distance between the anchors.
     Vec2 SizeDelta() const { return size_delta_; }
     void SetSizeDelta(Vec2 delta);
-    // From each anchor to its corner.
-    void SetOffsets(Vec2 min, Vec2 max);
 
     // Covers that part of the parent exactly.
     void Stretch(Vec2 anchor_min = Vec2(0), Vec2 anchor_max = Vec2(1));
