@@ -93,6 +93,7 @@ void SpriteTouchHandler::StopBlink() {
 }
 
 void SpriteTouchHandler::StartFollowing() {
+    StopSlidingIntoView();
     if (!TransformPosition) TransformPosition = StartRoutine(followFinger());
 }
 
@@ -107,16 +108,17 @@ Routine SpriteTouchHandler::followFinger() {
     }
 }
 
-Tween SpriteTouchHandler::SlideIntoView(float seconds) {
+void SpriteTouchHandler::SlideIntoView() {
     constexpr float kMargin = 0.1f;
+    constexpr float kSeconds = 0.3f;
+    StopSlidingIntoView();
     const Collider* collider = Owner().Get<Collider>();
     const Camera* camera = cameraMain ? cameraMain.Get() : Camera::Main();
-    if (!collider || !camera) return {};
+    if (!collider || !camera) return;
     const Rect view = camera->View(), tool = collider->Bounds();
     const Vec2 shift =
         glm::max(view.min + kMargin - tool.min, Vec2(0)) + glm::min(view.max - kMargin - tool.max, Vec2(0));
-    if (shift == Vec2(0)) return {};
-    return Tween::Move(Owner(), Vec2(Owner().Position()) + shift, seconds);
+    if (shift != Vec2(0)) back_in_view_ = Tween::Move(Owner(), Vec2(Owner().Position()) + shift, kSeconds);
 }
 
 Vec2 SpriteTouchHandler::PointerInWorld() const {

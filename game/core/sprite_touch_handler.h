@@ -62,8 +62,10 @@ protected:
     void StopFollowing() { TransformPosition.Stop(); }
     Vec2 PointerInWorld() const;
     // For a tool that stays where it is let go: at the edge it could lie off the screen or under the
-    // interface, out of reach. This slides its collider wholly into the view; empty when it is there.
-    Tween SlideIntoView(float seconds);
+    // interface, out of reach. This slides its collider wholly into the view, unless it is there already.
+    // Following the finger again ends the slide, and so does StopSlidingIntoView.
+    void SlideIntoView();
+    void StopSlidingIntoView() { back_in_view_.Kill(); }
 
     RoutineHandle TransformPosition;  // the follow routine, while it runs
     Vec2 startScale{1};               // at the latest enabling
@@ -76,6 +78,7 @@ private:
     void MoveToPointer();
 
     bool has_followed_ = false;
+    Tween back_in_view_;  // after a release at the edge
 };
 
 }  // namespace game

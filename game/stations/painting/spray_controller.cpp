@@ -9,7 +9,6 @@ namespace game::Painting {
 namespace {
 
 constexpr float kSlideSeconds = 2;
-constexpr float kBackInViewSeconds = 0.3f;
 constexpr const char* kHiss = "Spraying";
 
 }  // namespace
@@ -38,7 +37,7 @@ void SprayController::ShowSpray() {
 
 void SprayController::HideSpray() {
     activateSpray = false;
-    back_in_view_.Kill();
+    StopSlidingIntoView();
     StopSpraying();
     Tween::Move(Owner(), invisiblePoint->Position(), kSlideSeconds);
     TutorialManager::Instance()->SetState(gameStage::putDown);
@@ -60,7 +59,7 @@ void SprayController::SetMaskSpray(MaskCamera& mask) {
     spray->SetMask(&mask);
     mask.SetPointToPaint(pointToPaint);
     StopSpraying();
-    if (activateSpray) back_in_view_ = SlideIntoView(kBackInViewSeconds);
+    if (activateSpray) SlideIntoView();
 }
 
 void SprayController::TouchStart(const Gesture& gesture) {
@@ -71,11 +70,10 @@ void SprayController::TouchStart(const Gesture& gesture) {
 void SprayController::TouchUp(const Gesture& gesture) {
     if (!IsPicked(gesture) || !activateSpray) return;
     StopSpraying();
-    back_in_view_ = SlideIntoView(kBackInViewSeconds);
+    SlideIntoView();
 }
 
 void SprayController::StartSpraying() {
-    back_in_view_.Kill();
     Spraying();
     PlayLooped(kHiss);
     TutorialManager::Instance()->TurnOff();

@@ -39,7 +39,6 @@ private:
     Handle<Object> pointToPaint;
     Handle<Object> visiblePoint, invisiblePoint;
     bool activateSpray = false;
-    Tween back_in_view_;  // after a release at the edge
 };
 
 }  // namespace game::Painting

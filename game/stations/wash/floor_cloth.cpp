@@ -10,7 +10,6 @@ constexpr float kHiddenScale = 0.01f;
 constexpr float kPopSeconds = 0.5f;
 constexpr const char* kScrubSound = "graz";
 constexpr float kAudibleStroke = 2;
-constexpr float kBackInViewSeconds = 0.3f;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void FloorCloth::OnFirstFrame() {
 
 void FloorCloth::ShowSponge() {
     Owner().SetActive(true);
-    back_in_view_.Kill();
+    StopSlidingIntoView();
     Owner().SetPosition(startPosition);
     floorclothEnabled = true;
     Tween::Scale(Owner(), 1, kPopSeconds).Eased(Ease::OutBack);
@@ -56,7 +55,6 @@ void FloorCloth::SetCleaning(bool held) {
 
 void FloorCloth::TouchStart(const Gesture& touch) {
     if (!IsPicked(touch) || !floorclothEnabled) return;
-    back_in_view_.Kill();
     SetCleaning(true);
     PlaySpongeSound();
     StartFollowing();
@@ -67,7 +65,7 @@ void FloorCloth::TouchUp(const Gesture& touch) {
     if (!IsPicked(touch) || !floorclothEnabled) return;
     SetCleaning(false);
     StopRoutines();
-    back_in_view_ = SlideIntoView(kBackInViewSeconds);
+    SlideIntoView();
     if (const auto hints = CarWash::TutorialManager::Instance()) hints->SetState();
 }
 

@@ -34,7 +34,6 @@ private:
     Vec2 currentPosition{0};  // where the sound was armed
     bool cleaning = false;
     bool playSound = false;
-    Tween back_in_view_;  // after a release at the edge
 };
 
 }  // namespace game
