@@ -20,7 +20,6 @@ public:
     void BrokenMotorOver() { BrokenMotor(false); }
     void GameOverBrokenMotor();
     void GameOverCarRepair();
-    static void TaskIsComplete() { StationDirector::TaskIsComplete(); }  // records the visit
 
     void AnimWorker();
 
