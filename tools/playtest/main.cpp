@@ -1,6 +1,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/identity.h"
 #include "app/options.h"
 #include "engine/loop/loop.h"
 #include "engine/platform/preferences.h"
@@ -87,6 +88,7 @@ void SetUp(const Options& options) {
     if (!Assets::AddRootBesideProgram("assets")) throw std::runtime_error("cannot find the game's assets");
     Assets::AddRootBesideProgram("test-assets");
     Screen::SetSize(options.width, options.height);
+    app::NameTheGame();
     Device::Facts().language = *ParseEnum<DeviceLanguage>(options.language);
     if (!options.save_folder.empty()) Preferences::Open(options.save_folder);
     for (const std::string& assignment : options.preferences) SetPreference(assignment);
