@@ -4,6 +4,7 @@
 #include "game/tutorial/finger_swipe.h"
 #include "game/tutorial/gestures/example.h"
 #include "game/tutorial/gestures/finger_manager.h"
+#include "game/tutorial/hint_hands.h"
 #include "game/tutorial/idle_hint.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void RegisterTutorial() {
     Registry::AddComponent<Jov_Tutorials::Finger>("Jov_Tutorials::Finger");
     Registry::AddComponent<EXAMPLE>("EXAMPLE");
     Registry::AddStartupHook(Registry::Startup::BeforeFirstScene, &FingerManager::Init);
+    Registry::AddStartupHook(Registry::Startup::AfterFirstScene, &HintHands::StartWatching);
 }
 
 }  // namespace game
