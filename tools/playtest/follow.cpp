@@ -31,6 +31,12 @@ const Seen* Find(int number) {
     return found == hands.end() ? nullptr : &*found;
 }
 
+// Whether a pressed hand has come back to where it pressed, after going round: one round is shown.
+bool ClosesALoop(const std::vector<Vec2>& stroke) {
+    const auto away = [&](Vec2 point) { return Distance(point, stroke.front()) > Pixels(2 * kTapSlop); };
+    return std::ranges::any_of(stroke, away) && Distance(stroke.back(), stroke.front()) < Pixels(kTapSlop);
+}
+
 // What one hand showed, from the moment it was first watched.
 struct Shown {
     std::vector<Vec2> stroke;  // where it moved while pressed; empty if it never pressed
@@ -62,6 +68,7 @@ Routine Watch(Shown& shown) {
                 break;
             } else if (Distance(hand->tip, shown.stroke.back()) >= Pixels(kPathStep)) {
                 shown.stroke.push_back(hand->tip);
+                if (ClosesALoop(shown.stroke)) break;
             }
             shown.held = now - pressed_at;
         } else if (!shown.stroke.empty()) {
