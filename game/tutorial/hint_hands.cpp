@@ -15,10 +15,12 @@
 namespace game::HintHands {
 namespace {
 
-// The hand's two pictures; the origin of each is its fingertip. The tutorial skeleton wears them in
-// its slot "Hand", on the bone "hand".
+// The hand's two pictures; the origin of each is its fingertip. The tutorial skeleton wears them, by
+// their short names, in its slot "Hand" on the bone "hand".
 constexpr std::string_view kUp = "ui/hand:up";
 constexpr std::string_view kPressed = "ui/hand:pressed";
+constexpr std::string_view kSkeletonUp = "up";
+constexpr std::string_view kSkeletonPressed = "pressed";
 constexpr const char* kSkeletonSlot = "Hand";
 constexpr const char* kSkeletonBone = "hand";
 
@@ -57,8 +59,8 @@ void LookAtRenderer(const Renderer& renderer, std::vector<Look>& looks) {
     } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) {
         if (!skeleton->HasSlot(kSkeletonSlot)) return;
         const std::string& shown = skeleton->Attachment(kSkeletonSlot);
-        const bool pressed = shown == kPressed.substr(kPressed.find(':') + 1);
-        if (!pressed && shown != kUp.substr(kUp.find(':') + 1)) return;
+        const bool pressed = shown == kSkeletonPressed;
+        if (!pressed && shown != kSkeletonUp) return;
         if (skeleton->color.a * skeleton->SlotColor(kSkeletonSlot).a * GroupAlpha(owner) <= 0) return;
         const Camera* camera = Gestures::ActiveCamera();
         if (!camera) return;
@@ -87,7 +89,7 @@ std::vector<Look> LookAround() {
     return looks;
 }
 
-// Runs last in every frame, on the object that outlives the scenes.
+// After every other late update, on the object that outlives the scenes.
 class Watch final : public Component {
 public:
     const std::vector<Seen>& Hands() const { return seen_; }
