@@ -5,6 +5,7 @@
 #include "game/tutorial/gestures/example.h"
 #include "game/tutorial/gestures/finger_manager.h"
 #include "game/tutorial/hand_size.h"
+#include "game/tutorial/hint_hands.h"
 #include "game/tutorial/idle_hint.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterTutorial() {
     Registry::AddComponent<Jov_Tutorials::Finger>("Jov_Tutorials::Finger");
     Registry::AddComponent<EXAMPLE>("EXAMPLE");
     Registry::AddStartupHook(Registry::Startup::BeforeFirstScene, &FingerManager::Init);
+    Registry::AddStartupHook(Registry::Startup::AfterFirstScene, &HintHands::StartWatching);
 }
 
 }  // namespace game
