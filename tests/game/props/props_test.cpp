@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/touch_probe.h"
@@ -117,6 +118,26 @@ TEST_F(Props, TheHintLayerReportsEachHandThatAChildSeesWhereItsFingertipTouches)
     At("Swipe/Finger").SetPosition({-50, 0});
     RunFrames(1);
     EXPECT_THAT(HintHands::OnScreen(), testing::IsEmpty());
+}
+
+// The hand is drawn for the usual camera, whose half height is 5.4 units.
+TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsGiven) {
+    for (const float camera_size : {5.4f, 8.1f}) {
+        At<Camera>("Camera").size = camera_size;
+        RunFrames(1);
+        At<FingerSwipe>("Big/Beside").On();
+        RunFrames(1);
+        const float grown = camera_size / 5.4f;
+        const Object& hand = At("Big/Beside/Finger/Hand");
+        EXPECT_NEAR(std::sqrt(std::abs(hand.LocalToWorld().Determinant())), grown, 1e-4f) << camera_size;
+        // Towards the hand, by the same share of the screen on every camera.
+        const Vec2 middle = At("To").Position();
+        EXPECT_TRUE(IsAt("Big/Beside/Finger", middle));
+        EXPECT_NEAR(Distance(hand.Position(), middle), 0.45f * std::sqrt(2.f) * grown, 1e-3f);
+        EXPECT_LT(hand.Position().x, middle.x);  // mirrored, the hand lies to the left
+        EXPECT_LT(hand.Position().y, middle.y);
+        At<FingerSwipe>("Big/Beside").Off();
+    }
 }
 
 TEST_F(Props, ATouchHintPulsesOnItsSpotAndItsToolAnswersOnlyWhileItShows) {
