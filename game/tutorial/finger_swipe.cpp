@@ -33,7 +33,7 @@ void FingerSwipe::SetUp() {
         image = &finger->Require<SpriteRenderer>();
         image->SetEnabled(false);
     }
-    up_ = image->sprite;
+    if (!up_) up_ = image->sprite;
 }
 
 void FingerSwipe::OnFirstFrame() {

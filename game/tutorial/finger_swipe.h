@@ -34,7 +34,7 @@ private:
     void PutAt(const Handle<Object>& point);
     bool IsAt(const Object& point) const;
     void StepTowards(const Object& point);
-    void Press(bool pressed);
+    void Press(bool pressing);
 
     Handle<SpriteTouchHandler> touchHandler;  // enabled only while the hint shows
     Handle<Object> finger;                    // none: the first child

@@ -20,6 +20,7 @@ constexpr double kLongestWatch = 2.5;  // a hand that shows no press by then is 
 constexpr double kLongestStroke = 12;
 constexpr double kFirstLook = 1;
 constexpr double kPause = 0.35;
+constexpr float kSettle = 0.15f;  // before a drag moves and before it lets go
 
 float Pixels(float screen_heights) {
     return screen_heights * static_cast<float>(Screen::Height());
@@ -84,14 +85,14 @@ Routine Watch(Shown& shown) {
     }
 }
 
-Routine Drag(Hand& hand, std::vector<Vec2> stroke) {
+Routine DragAlong(Hand& hand, std::vector<Vec2> stroke) {
     hand.Down(stroke.front());
-    co_await Wait::RealSeconds(0.15f);
+    co_await Wait::RealSeconds(kSettle);
     for (const Vec2& point : stroke) {
         Routine glide = hand.Glide(point);
         co_await glide;
     }
-    co_await Wait::RealSeconds(0.15f);
+    co_await Wait::RealSeconds(kSettle);
     hand.Up();
 }
 
@@ -105,7 +106,7 @@ Routine Imitate(Hand& hand) {
         const Vec2 from = shown.stroke.front();
         const bool moved = std::ranges::any_of(
             shown.stroke, [&](Vec2 point) { return Distance(point, from) > Pixels(kTapSlop); });
-        Routine act = moved                     ? Drag(hand, shown.stroke)
+        Routine act = moved                     ? DragAlong(hand, shown.stroke)
                       : shown.held > kHoldAfter ? hand.Hold(from, std::min(float(shown.held), kLongestHold))
                                                 : hand.Tap(from);
         co_await act;

@@ -57,7 +57,7 @@ double PeakResidentMib() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// The players, with bursts of random touches when mashing.
+// Launches the game and puts the players at it, with bursts of random touches when mashing.
 Autoplay StartPlayers(Session& session, Goal goal) {
     session.Launch();
     return Autoplay(session.TheHand(), goal.mash ? std::optional(session.Seed()) : std::nullopt);
