@@ -39,8 +39,8 @@ Curve<float> ScaledCurve(const Value& keys, float factor) {
 
 class SkeletonReader {
 public:
-    SkeletonData Read(const std::string& name) {
-        Gather(Value::Load("skeletons/" + name + ".yaml"), 0);
+    SkeletonData Read(const Value& file) {
+        Gather(file, 0);
         for (const Entry& bone : bones_) Guarded([&] { AddBone(*bone.description); });
         for (const Entry& slot : slots_) Guarded([&] { AddSlot(*slot.description); });
         AddSkins();
@@ -328,7 +328,11 @@ private:
 const SkeletonData& SkeletonData::Load(const std::string& name) {
     static std::map<std::string, SkeletonData> loaded;
     const auto found = loaded.find(name);
-    return found != loaded.end() ? found->second : loaded[name] = SkeletonReader().Read(name);
+    return found != loaded.end() ? found->second : loaded[name] = Read(Value::Load("skeletons/" + name + ".yaml"));
+}
+
+SkeletonData SkeletonData::Read(const Value& file) {
+    return SkeletonReader().Read(file);
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

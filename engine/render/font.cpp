@@ -66,10 +66,12 @@ const Font* Font::Find(const std::string& name) {
     static std::map<std::string, std::unique_ptr<Font>> fonts;
     auto& font = fonts[name];
     if (font) return font.get();
-    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) {
-        font.reset(new Font(std::make_unique<Face>(file->string())));
-    }
+    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) font = Read(file->string());
     return font.get();
+}
+
+std::unique_ptr<Font> Font::Read(const std::string& file) {
+    return std::unique_ptr<Font>(new Font(std::make_unique<Face>(file)));
 }
 
 const Font& Font::Default() {

@@ -13,6 +13,8 @@ class Font {
 public:
     static const Font* Find(const std::string& name);  // none if there is no such file
     static const Font& Default();                      // Comfortaa-Bold
+    // A face of a file, kept by nobody. Throws ContentError.
+    static std::unique_ptr<Font> Read(const std::string& file);
     ~Font();
 
     // In ems.

@@ -92,6 +92,13 @@ std::vector<std::string> Sprite::NamesIn(const std::string& sheet) {
     return found ? found->Names() : std::vector<std::string>();
 }
 
+std::vector<SpriteRef> Sprite::ReadSheet(const std::string& sheet, const Value& index) {
+    Sheet read(sheet, index);
+    std::vector<SpriteRef> sprites;
+    for (const std::string& name : read.Names()) sprites.push_back(read.Get(name));
+    return sprites;
+}
+
 SpriteRef Sprite::Create(TextureRef texture, Vec2 pivot, float pixels_per_unit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->rect = {Vec2(0), texture->Size()};

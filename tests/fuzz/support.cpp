@@ -13,6 +13,7 @@ namespace fuzz {
 void Start() {
     static const bool started = [] {
         Assets::AddRootBesideProgram("assets");
+        Assets::AddRoot(Scratch());
         RegisterEngine();
         Jov::RegisterFramework();
         return true;
