@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string index = fmt::format("p: {{bytes: [0, {}], size: [{}, {}], pivot: [0, 0]}}", size,
                                           SizeAt(bytes, 4), SizeAt(bytes, 8));
     ReportFaults([&] {
-        for (const SpriteRef& sprite : Sprite::ReadSheet("picture", Value::Parse(index, "atlases/picture.yaml")))
-            sprite->CopyTexels();
+        const Value entries = Value::Parse(index, "atlases/picture.yaml");
+        for (const SpriteRef& sprite : Sprite::ReadSheet("picture", entries)) sprite->CopyTexels();
     });
     return 0;
 }
