@@ -70,7 +70,8 @@ public:
         std::string shown;  // at the start; "" is nothing
     };
 
-    // "skeletons/NAME.yaml". Faults within the file are logged; throws ContentError if there is none.
+    // "skeletons/NAME.yaml". Faults within the file are logged once; a damaged or missing file gives an
+    // empty skeleton.
     static const SkeletonData& Load(const std::string& name);
 
     const std::vector<Bone>& Bones() const { return bones_; }  // parents first

@@ -76,6 +76,17 @@ const Value& Value::Load(const std::string& asset) {
     return loaded.emplace(asset, Parse(*text, asset)).first->second;
 }
 
+const Value& Value::LoadOrReport(const std::string& asset) {
+    static std::map<std::string, Value> damaged;
+    if (const auto known = damaged.find(asset); known != damaged.end()) return known->second;
+    try {
+        return Load(asset);
+    } catch (const ContentError& fault) {
+        Log::Error(fault.what());
+        return damaged[asset];
+    }
+}
+
 const std::string& Value::Text() const {
     if (!IsScalar()) Fail("expected a single value");
     return text_;
