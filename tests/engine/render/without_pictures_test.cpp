@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/page_layout.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
@@ -120,6 +121,21 @@ TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {
     EXPECT_GT(shrunk.bounds.Size().x, word.x * 0.9f);
     EXPECT_NEAR(TextLayout::Of("a", {.align = TextAlign::right}, box).bounds.max.x, word.x, 1e-3);
     EXPECT_LT(Font::Default().Kerning('T', 'o'), 0);
+}
+
+// However often its texts are laid out, a damaged font is one line, and they take the default.
+TEST(Text, ADamagedFontIsReportedOnceAndTheDefaultStandsIn) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("fonts/Torn.ttf", "\0\1\0\0 not a font");
+    Build(R"(
+      - {name: Camera, Camera: {}}
+      - {name: A, WorldText: {text: "AB", font: Torn}}
+      - {name: B, WorldText: {text: "CD", font: Torn}}
+      - {name: C, WorldText: {text: "EF", font: Lost}})");
+    for (int frame = 0; frame < 3; ++frame) TextLayout::Of("AB", {.font = Font::Find("Torn")}, {});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fonts/Torn.ttf: not a font"),
+                                          HasSubstr("test:5: unknown font 'Lost'")));
 }
 
 TEST(Particles, PlayWithTheirLayersDieOutAndLeaveTheGamesChanceAlone) {
