@@ -127,6 +127,17 @@ TEST(SceneValues, AliasesThatNeverEndAreAFaultWithTheirLine) {
     }
 }
 
+TEST_F(Scenes, ADamagedTemplateIsReportedOnceHoweverOftenItIsUsed) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/torn.yaml", "Probe: {label: [a, b}");
+    for (int copy = 0; copy < 3; ++copy) {
+        Build("[{name: b, template: torn}]");
+        Template::Find("torn").Instantiate();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/torn.yaml:1:")));
+}
+
 TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"Probe: {lable: x}", "test:2: unknown key 'lable'"},
