@@ -7,14 +7,23 @@ namespace engine {
 namespace {
 
 constexpr int kBlockSamples = 1024;
+// A file that claims more is damaged: clip lengths pace the game, so a false one would halt it.
+constexpr long kLeastRate = 8000, kMostRate = 384000;
+constexpr double kLongestSeconds = 3600;
 
 }  // namespace
 
 struct OggStream::Decoder : OggVorbis_File {};
 
 OggStream::OggStream(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
-    if (ov_fopen(file.c_str(), decoder_.get()) == 0)
-        rate_ = static_cast<int>(ov_info(decoder_.get(), -1)->rate);
+    if (ov_fopen(file.c_str(), decoder_.get()) != 0) return;
+    const long rate = ov_info(decoder_.get(), -1)->rate;
+    const double length = ov_time_total(decoder_.get(), -1);
+    if (rate >= kLeastRate && rate <= kMostRate && length >= 0 && length <= kLongestSeconds) {
+        rate_ = static_cast<int>(rate);
+    } else {
+        ov_clear(decoder_.get());
+    }
 }
 
 OggStream::~OggStream() {

@@ -6,6 +6,11 @@
 namespace engine {
 namespace {
 
+// No sprite comes near it, and no page could hold a larger one.
+constexpr int kLargestSide = 8192;
+// A QOI file of a header, five bytes a texel at the most, and its end mark.
+constexpr long kQoiFrame = 22, kMostBytesPerTexel = 5;
+
 // The index of one baked sheet. It holds no sprite and no texture alive.
 class Sheet {
 public:
@@ -14,13 +19,19 @@ public:
         if (const auto known = sheets.find(name); known != sheets.end()) return &known->second;
         const std::string asset = "atlases/" + name + ".yaml";
         if (!Assets::Find(asset)) return nullptr;
-        return &sheets.try_emplace(name, name, Value::Load(asset)).first->second;
+        return &sheets.try_emplace(name, name, Value::LoadOrReport(asset)).first->second;
     }
 
+    // A damaged entry is reported here, once, and is then no sprite of the sheet.
     Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
-        for (const auto& [key, value] : index.Members()) {
-            entries_[name + ":" + key.Text()].description = &value;
-        }
+        ReportFaults([&] {
+            for (const auto& [key, value] : index.Members()) {
+                ReportFaults([&] {
+                    CheckPlace(value);
+                    entries_[name + ":" + key.Text()].description = &value;
+                });
+            }
+        });
     }
 
     SpriteRef Get(const std::string& name) {
@@ -38,6 +49,15 @@ public:
     }
 
 private:
+    static void CheckPlace(const Value& description) {
+        const auto [width, height] = description.At("size").As<std::array<int, 2>>();
+        if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
+            description.At("size").Fail(fmt::format("a sprite has 1 to {} texels each way", kLargestSide));
+        const auto [first_byte, bytes] = description.At("bytes").As<std::array<int, 2>>();
+        if (first_byte < 0 || bytes < 1 || bytes > kQoiFrame + kMostBytesPerTexel * width * height)
+            description.At("bytes").Fail("no picture of that size takes these bytes");
+    }
+
     struct Entry {
         const Value* description = nullptr;
         std::weak_ptr<const Sprite> sprite;
