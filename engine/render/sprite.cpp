@@ -25,10 +25,10 @@ public:
     // A damaged entry is reported here, once, and is then no sprite of the sheet.
     Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
         ReportFaults([&] {
-            for (const auto& [key, value] : index.Members()) {
+            for (const Value::Member& entry : index.Members()) {
                 ReportFaults([&] {
-                    CheckPlace(value);
-                    entries_[name + ":" + key.Text()].description = &value;
+                    CheckPlace(entry.value);
+                    entries_[name + ":" + entry.key.Text()].description = &entry.value;
                 });
             }
         });
