@@ -68,7 +68,8 @@ const Font* Font::Find(const std::string& name) {
     const auto found = fonts.try_emplace(name);
     std::unique_ptr<Font>& font = found.first->second;
     if (!found.second) return font.get();
-    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) ReportFaults([&] { font = Read(file->string()); });
+    if (const auto file = Assets::Find("fonts/" + name + ".ttf"))
+        ReportFaults([&] { font = Read(file->string()); });
     return font.get();
 }
 

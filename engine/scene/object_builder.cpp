@@ -28,7 +28,8 @@ std::vector<Object*> ObjectBuilder::BuildScene(const Value& objects, Scene& scen
 }
 
 Object& ObjectBuilder::BuildTemplate(const Template& source, Object* parent, Scene& scene) {
-    return BuildTemplate(source.Description(), source.Path().substr(source.Path().rfind('/') + 1), parent, scene);
+    return BuildTemplate(source.Description(), source.Path().substr(source.Path().rfind('/') + 1), parent,
+                         scene);
 }
 
 Object& ObjectBuilder::BuildTemplate(const Value& file, std::string name, Object* parent, Scene& scene) {

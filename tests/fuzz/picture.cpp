@@ -8,7 +8,8 @@ namespace {
 
 std::uint32_t SizeAt(const std::string& bytes, std::size_t at) {
     std::uint32_t size = 0;
-    for (std::size_t i = at; i < std::min(at + 4, bytes.size()); ++i) size = size << 8 | std::uint8_t(bytes[i]);
+    for (std::size_t i = at; i < std::min(at + 4, bytes.size()); ++i)
+        size = size << 8 | std::uint8_t(bytes[i]);
     return size;
 }
 

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Start();
     ReportFaults([&] {
         const Value file = Value::Parse(fuzz::Text(data, size), "templates/fuzz.yaml");
-        fuzz::InScratchScene([&](Scene& scene) { ObjectBuilder::BuildTemplate(file, "fuzz", nullptr, scene); });
+        fuzz::InScratchScene(
+            [&](Scene& scene) { ObjectBuilder::BuildTemplate(file, "fuzz", nullptr, scene); });
     });
     return 0;
 }
