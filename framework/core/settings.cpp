@@ -23,6 +23,20 @@ void Decode(const Value& value, AssetsVersion& out) {
     if (error != std::errc{} || *end != '\0') value.Fail("expected a number from 0 to 4294967295");
 }
 
+// The game cannot do without so many entries: a file cut short says so rather than leave it silent.
+template <class T>
+struct AtLeast {
+    std::vector<T>& items;
+    std::size_t count;
+};
+
+template <class T>
+void Decode(const Value& value, AtLeast<T>& out) {
+    auto items = value.As<std::vector<T>>();
+    if (items.size() < out.count) value.Fail(fmt::format("expected at least {} entries", out.count));
+    out.items = std::move(items);
+}
+
 void Load() {
     loaded.emplace();
     if (Assets::Find(kSettingsAsset))
@@ -40,13 +54,15 @@ void JovSettingsData::Describe(Schema& schema) {
     schema.Optional("click_btn_sound", click_btn_sound);
     schema.Optional("audio_controller_debug", audio_controller_debug);
     schema.Optional("audio_standard_lang", audio_standard_lang);
-    schema.Optional("audio_groups", audio_groups);
+    AtLeast<Audio::AudioGroupSettings> groups{audio_groups, EnumValues<StreamGroup>().size()};
+    schema.Optional("audio_groups", groups);
     schema.Optional("scene_loader_debug", scene_loader_debug);
     schema.Optional("transition_duration", transition_duration);
     schema.Optional("first_scene_name", first_scene_name);
     schema.Optional("video_player_scene_name", video_player_scene_name);
     schema.Optional("transition_method", transition_method);
-    schema.Optional("available_languages", available_languages);
+    AtLeast<Languages::Language> languages{available_languages, 1};
+    schema.Optional("available_languages", languages);
     schema.Optional("localized_local_storage", localized_local_storage);
     schema.Optional("locale_text_format", locale_text_format);
     schema.Optional("localized_text_path", localized_text_path);
