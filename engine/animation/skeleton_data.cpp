@@ -330,7 +330,11 @@ const SkeletonData& SkeletonData::Load(const std::string& name) {
     static std::map<std::string, SkeletonData> loaded;
     const auto found = loaded.find(name);
     if (found != loaded.end()) return found->second;
-    return loaded[name] = SkeletonReader().Read(Value::LoadOrReport("skeletons/" + name + ".yaml"));
+    return loaded[name] = Read(Value::LoadOrReport("skeletons/" + name + ".yaml"));
+}
+
+SkeletonData SkeletonData::Read(const Value& file) {
+    return SkeletonReader().Read(file);
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

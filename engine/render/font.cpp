@@ -65,12 +65,16 @@ Font::~Font() = default;
 const Font* Font::Find(const std::string& name) {
     // A damaged file is reported at its first use and then reads as none.
     static std::map<std::string, std::unique_ptr<Font>> fonts;
-    const auto [font, is_new] = fonts.try_emplace(name);
-    if (!is_new) return font->second.get();
-    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) {
-        ReportFaults([&] { font->second.reset(new Font(std::make_unique<Face>(file->string()))); });
-    }
-    return font->second.get();
+    const auto found = fonts.try_emplace(name);
+    std::unique_ptr<Font>& font = found.first->second;
+    if (!found.second) return font.get();
+    if (const auto file = Assets::Find("fonts/" + name + ".ttf"))
+        ReportFaults([&] { font = Read(file->string()); });
+    return font.get();
+}
+
+std::unique_ptr<Font> Font::Read(const std::string& file) {
+    return std::unique_ptr<Font>(new Font(std::make_unique<Face>(file)));
 }
 
 const Font& Font::Default() {

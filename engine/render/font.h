@@ -14,6 +14,8 @@ public:
     // None if there is no such file, or if it is damaged, which is logged once.
     static const Font* Find(const std::string& name);
     static const Font& Default();  // Comfortaa-Bold
+    // A face of a file, kept by nobody. Throws ContentError.
+    static std::unique_ptr<Font> Read(const std::string& file);
     ~Font();
 
     // In ems.

@@ -25,10 +25,10 @@ public:
     // A damaged entry is reported here, once, and is then no sprite of the sheet.
     Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
         ReportFaults([&] {
-            for (const auto& [key, value] : index.Members()) {
+            for (const Value::Member& entry : index.Members()) {
                 ReportFaults([&] {
-                    CheckPlace(value);
-                    entries_[name + ":" + key.Text()].description = &value;
+                    CheckPlace(entry.value);
+                    entries_[name + ":" + entry.key.Text()].description = &entry.value;
                 });
             }
         });
@@ -110,6 +110,13 @@ SpriteRef Sprite::Find(const std::string& name) {
 std::vector<std::string> Sprite::NamesIn(const std::string& sheet) {
     const Sheet* found = Sheet::Find(sheet);
     return found ? found->Names() : std::vector<std::string>();
+}
+
+std::vector<SpriteRef> Sprite::ReadSheet(const std::string& sheet, const Value& index) {
+    Sheet read(sheet, index);
+    std::vector<SpriteRef> sprites;
+    for (const std::string& name : read.Names()) sprites.push_back(read.Get(name));
+    return sprites;
 }
 
 SpriteRef Sprite::Create(TextureRef texture, Vec2 pivot, float pixels_per_unit) {

@@ -28,6 +28,8 @@ struct Sprite {
     static SpriteRef Find(const std::string& name);
     // The names of a sheet's sprites, as "sheet:name".
     static std::vector<std::string> NamesIn(const std::string& sheet);
+    // Every sprite of a sheet's index already parsed, kept by nobody. Throws ContentError.
+    static std::vector<SpriteRef> ReadSheet(const std::string& sheet, const Value& index);
     // A whole texture; `pivot` is a fraction of its size.
     static SpriteRef Create(TextureRef texture, Vec2 pivot = Vec2(0.5f),
                             float pixels_per_unit = kPixelsPerUnit);
