@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// No sprite comes near it, and no page could hold a larger one.
-constexpr int kLargestSide = 8192;
+// No sprite comes near it, and a larger one would take more memory than a small tablet can spare.
+constexpr int kLargestSide = 4096;
 // A QOI file of a header, five bytes a texel at the most, and its end mark.
 constexpr long kQoiFrame = 22, kMostBytesPerTexel = 5;
 

@@ -81,9 +81,9 @@ shred: {bytes: [900, 30], size: [4, 4], pivot: [0, 0]})");
     folder.Write("atlases/odd.atlas", "qoif");
     for (const char* lost : {"huge", "flat", "inside_out", "before", "bulky", "worded"})
         EXPECT_EQ(Sprite::Find("odd:"s + lost), nullptr) << lost;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("odd.yaml:1: a sprite has 1 to 8192 texels"),
-                                          HasSubstr("odd.yaml:2: a sprite has 1 to 8192 texels"),
-                                          HasSubstr("odd.yaml:3: a sprite has 1 to 8192 texels"),
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("odd.yaml:1: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:2: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:3: a sprite has 1 to 4096 texels"),
                                           HasSubstr("odd.yaml:4: no picture of that size takes these bytes"),
                                           HasSubstr("odd.yaml:5: no picture of that size takes these bytes"),
                                           HasSubstr("odd.yaml:6: expected a list")));
