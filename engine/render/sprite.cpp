@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-// No sprite comes near it, and no page could hold a larger one.
-constexpr int kLargestSide = 8192;
+// No sprite comes near it, and a larger one would take more memory than a small tablet can spare.
+constexpr int kLargestSide = 4096;
 // A QOI file of a header, five bytes a texel at the most, and its end mark.
 constexpr long kQoiFrame = 22, kMostBytesPerTexel = 5;
 
@@ -22,23 +22,31 @@ public:
         return &sheets.try_emplace(name, name, Value::LoadOrReport(asset)).first->second;
     }
 
-    // A damaged entry is reported here, once, and is then no sprite of the sheet.
+    // An entry of no sane size or place is reported here, once.
     Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
         ReportFaults([&] {
-            for (const Value::Member& entry : index.Members()) {
+            for (const Value::Member& member : index.Members()) {
+                Entry& entry = entries_[name + ":" + member.key.Text()];
                 ReportFaults([&] {
-                    CheckPlace(entry.value);
-                    entries_[name + ":" + entry.key.Text()].description = &entry.value;
+                    CheckPlace(member.value);
+                    entry.description = &member.value;
                 });
             }
         });
     }
 
+    // A damaged entry is reported once and then drawn as nothing, so that its users need not say so.
     SpriteRef Get(const std::string& name) {
-        const auto entry = entries_.find(name);
-        if (entry == entries_.end()) return nullptr;
-        SpriteRef sprite = entry->second.sprite.lock();
-        if (!sprite) entry->second.sprite = sprite = Build(name, entry->second);
+        const auto found = entries_.find(name);
+        if (found == entries_.end()) return nullptr;
+        Entry& entry = found->second;
+        SpriteRef sprite = entry.sprite.lock();
+        if (!sprite && entry.description) {
+            ReportFaults([&] { sprite = Build(name, entry); });
+            if (!sprite) entry.description = nullptr;
+        }
+        if (!sprite) sprite = StandIn(name);
+        entry.sprite = sprite;
         return sprite;
     }
 
@@ -59,7 +67,7 @@ private:
     }
 
     struct Entry {
-        const Value* description = nullptr;
+        const Value* description = nullptr;  // none when damaged
         std::weak_ptr<const Sprite> sprite;
         std::weak_ptr<Texture> texture;  // a page may keep it longer than the sprite lives
     };
@@ -71,6 +79,12 @@ private:
         const TextureRef texture = Texture::FromAtlas({atlas_, first_byte, bytes}, width, height);
         entry.texture = texture;
         return texture;
+    }
+
+    static SpriteRef StandIn(const std::string& name) {
+        auto sprite = std::make_shared<Sprite>(*Sprite::Create(Texture::Create(1, 1)));
+        sprite->name = name;
+        return sprite;
     }
 
     // The index counts y downwards, as the drawing does.

@@ -119,12 +119,22 @@ TEST_F(SavedPreferences, TheDraftIsNeverWrittenThroughWhatLiesAtItsName) {
     const fs::path elsewhere = Device::CacheFolder() / "precious.txt";
     Files::WriteAtomically(elsewhere, "precious");
     fs::create_directories(folder);
+    const fs::path draft = file.string() + ".new";
+    const std::vector<std::function<void()>> plants = {
+        [&] { fs::create_symlink(elsewhere, draft); },
+        [&] { fs::create_symlink(Device::CacheFolder() / "absent.txt", draft); },
+        [&] { mkfifo(draft.c_str(), 0600); },
+        [&] { fs::create_directory(draft); },
+        // A save that is a link is replaced, not written through.
+        [&] { fs::remove(file), fs::create_symlink(elsewhere, file); },
+    };
     int money = 0;
-    for (const fs::path& target : {elsewhere, Device::CacheFolder() / "absent.txt"}) {
-        fs::create_symlink(target, file.string() + ".new");
+    for (const auto& plant : plants) {
+        plant();
         SaveMoney(++money);
         Restart();
         EXPECT_EQ(Preferences::GetInt("Money"), money);
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
     }
     EXPECT_EQ(Files::Read(elsewhere), "precious");
     EXPECT_FALSE(fs::exists(Device::CacheFolder() / "absent.txt"));

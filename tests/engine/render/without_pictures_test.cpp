@@ -65,8 +65,8 @@ TEST(Sprite, IsReadFromItsSheetWithYUpAndFreedWithItsLastUser) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("unknown sprite 'toy:pig'")));
 }
 
-// An index that declares what no picture could be is refused entry by entry, with its line; a
-// picture that is damaged within a sane size is a clear stand-in, reported once for its atlas.
+// An entry of the index that declares what no picture could be is reported once with its line, and a
+// picture that is damaged within a sane size once for its atlas; either is drawn as nothing.
 TEST(Sprite, AnAbsurdEntryOfTheIndexIsAFaultWithItsLine) {
     const TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
@@ -77,16 +77,24 @@ before: {bytes: [-5, 30], size: [2, 2], pivot: [0, 0]}
 bulky: {bytes: [0, 2000000000], size: [2, 2], pivot: [0, 0]}
 worded: {bytes: [0, 30], size: wide, pivot: [0, 0]}
 torn: {bytes: [0, 30], size: [3000, 3000], pivot: [0, 0]}
-shred: {bytes: [900, 30], size: [4, 4], pivot: [0, 0]})");
+shred: {bytes: [900, 30], size: [4, 4], pivot: [0, 0]}
+pointless: {bytes: [0, 30], size: [4, 4], pivot: here})");
     folder.Write("atlases/odd.atlas", "qoif");
-    for (const char* lost : {"huge", "flat", "inside_out", "before", "bulky", "worded"})
-        EXPECT_EQ(Sprite::Find("odd:"s + lost), nullptr) << lost;
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("odd.yaml:1: a sprite has 1 to 8192 texels"),
-                                          HasSubstr("odd.yaml:2: a sprite has 1 to 8192 texels"),
-                                          HasSubstr("odd.yaml:3: a sprite has 1 to 8192 texels"),
+    for (int round = 0; round < 2; ++round) {
+        for (const char* lost : {"huge", "flat", "inside_out", "before", "bulky", "worded", "pointless"}) {
+            const SpriteRef stand_in = Sprite::Find("odd:"s + lost);
+            ASSERT_NE(stand_in, nullptr) << lost;
+            EXPECT_EQ(stand_in->texture->Size(), Vec2(1, 1));
+            EXPECT_EQ(stand_in->texture->Pixel(0, 0), Color::Clear());
+        }
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("odd.yaml:1: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:2: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:3: a sprite has 1 to 4096 texels"),
                                           HasSubstr("odd.yaml:4: no picture of that size takes these bytes"),
                                           HasSubstr("odd.yaml:5: no picture of that size takes these bytes"),
-                                          HasSubstr("odd.yaml:6: expected a list")));
+                                          HasSubstr("odd.yaml:6: expected a list"),
+                                          HasSubstr("odd.yaml:9: 'here' is not a number")));
     EXPECT_EQ(Sprite::Find("odd:torn")->texture->Pixel(5, 5), Color::Clear());
     EXPECT_EQ(Sprite::Find("odd:shred")->texture->Pixel(1, 1), Color::Clear());
     EXPECT_THAT(TakeErrors(), ElementsAre("atlases/odd.atlas: a picture is missing or damaged"));

@@ -127,7 +127,7 @@ TEST(SceneValues, AliasesThatNeverEndAreAFaultWithTheirLine) {
     }
 }
 
-TEST_F(Scenes, ADamagedTemplateIsReportedOnceHoweverOftenItIsUsed) {
+TEST_F(Scenes, ADamagedOrAbsurdlyLargeTemplateIsReportedOnceHoweverOftenItIsUsed) {
     TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
     folder.Write("templates/torn.yaml", "Probe: {label: [a, b}");
@@ -136,6 +136,11 @@ TEST_F(Scenes, ADamagedTemplateIsReportedOnceHoweverOftenItIsUsed) {
         Template::Find("torn").Instantiate();
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/torn.yaml:1:")));
+
+    folder.Write("templates/huge.yaml", "");
+    std::filesystem::resize_file(folder.Path() / "templates/huge.yaml", Assets::kLargestRead + 1);
+    Build("[{name: c, template: huge}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/huge.yaml: larger than")));
 }
 
 TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
