@@ -1,6 +1,6 @@
 // A settings file, read by each of the three schemas: the project's, the advertising's, the stores'.
-#include "engine/sdk/advertising_stand_in.h"
 #include "framework/core/settings.h"
+#include "engine/sdk/advertising_stand_in.h"
 #include "framework/tools/store/store_addresses.h"
 #include "tests/fuzz/support.h"
 

@@ -28,7 +28,8 @@ std::uint32_t Checksum(std::string_view page) {
 // Mends the checksum of every whole page, so that changed bytes reach the decoder instead of being
 // dropped as a damaged page.
 void MendChecksums(std::string& bytes) {
-    for (std::size_t page = bytes.find("OggS"); page != std::string::npos; page = bytes.find("OggS", page + 1)) {
+    for (std::size_t page = bytes.find("OggS"); page != std::string::npos;
+         page = bytes.find("OggS", page + 1)) {
         if (bytes.size() < page + kPageHeader) return;
         const std::size_t segments = std::uint8_t(bytes[page + kPageHeader - 1]);
         if (bytes.size() < page + kPageHeader + segments) return;

@@ -67,6 +67,25 @@ TEST(SoundClip, AnAbsurdRateOrLengthIsADamagedFile) {
     EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
 }
 
+// A codebook whose lengths overfill its tree cannot be built; decoding without it once divided by zero.
+TEST(SoundClip, ACodebookThatCannotBeBuiltMakesADamagedFile) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    std::string file = *Assets::Read("sounds/Test/tone.ogg");
+    // The first codebook: its sync, 1 dimension and 8 entries, then flags and eight lengths of 5 bits.
+    const std::size_t flags = file.find("BCV") + 8;
+    ASSERT_EQ(file.substr(flags - 8, 8), std::string("BCV\1\0\x08\0\0", 8));
+    file[flags] &= 0x03;  // every length 1: eight codes of one bit
+    file.replace(flags + 1, 4, 4, '\0');
+    file[flags + 5] &= ~0x03;
+    Reseal(file, file.rfind("OggS", flags));
+    folder.Write("sounds/Odd/overfull.ogg", file);
+    EXPECT_EQ(SoundClip::Find("Odd/overfull")->Length(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("overfull.ogg: damaged")));
+    Build("[{name: Speaker, SoundSource: {clip: Odd/overfull, play_on_enable: true}}]");
+    EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
+}
+
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {
     SoundSource& source = PlayTone();
     source.mute = true;
