@@ -172,7 +172,7 @@ const Value& Contents(const Value& description) {
     if (!description.IsScalar()) return description;
     const std::string file = "clips/" + description.Text() + ".yaml";
     if (!Assets::Find(file)) description.Fail("unknown clip \"" + description.Text() + "\"");
-    return Value::Load(file);
+    return Value::LoadOrReport(file);
 }
 
 }  // namespace

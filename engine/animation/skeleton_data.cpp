@@ -39,8 +39,9 @@ Curve<float> ScaledCurve(const Value& keys, float factor) {
 
 class SkeletonReader {
 public:
-    SkeletonData Read(const std::string& name) {
-        Gather(Value::Load("skeletons/" + name + ".yaml"), 0);
+    // A damaged file gives what can be read of it, at the least one skin.
+    SkeletonData Read(const Value& file) {
+        Guarded([&] { Gather(file, 0); });
         for (const Entry& bone : bones_) Guarded([&] { AddBone(*bone.description); });
         for (const Entry& slot : slots_) Guarded([&] { AddSlot(*slot.description); });
         AddSkins();
@@ -72,7 +73,7 @@ private:
         });
         if (const Value* base = file.Find("extends")) {
             if (depth > kDeepestCopy) base->Fail("the file extends itself");
-            Gather(Value::Load("skeletons/" + base->Text() + ".yaml"), depth + 1);
+            Gather(Value::LoadOrReport("skeletons/" + base->Text() + ".yaml"), depth + 1);
         }
         if (const Value* sheet = file.Find("sheet"))
             data_.sheets_.insert(data_.sheets_.begin(), sheet->Text());
@@ -328,7 +329,12 @@ private:
 const SkeletonData& SkeletonData::Load(const std::string& name) {
     static std::map<std::string, SkeletonData> loaded;
     const auto found = loaded.find(name);
-    return found != loaded.end() ? found->second : loaded[name] = SkeletonReader().Read(name);
+    if (found != loaded.end()) return found->second;
+    return loaded[name] = Read(Value::LoadOrReport("skeletons/" + name + ".yaml"));
+}
+
+SkeletonData SkeletonData::Read(const Value& file) {
+    return SkeletonReader().Read(file);
 }
 
 int SkeletonData::FindBone(std::string_view name) const {
@@ -364,7 +370,13 @@ std::shared_ptr<const Skin> SkeletonData::Dress(const std::string& skin) const {
 
 void Decode(const Value& value, const SkeletonData*& out) {
     const std::string& name = value.Text();
-    if (!Assets::Find("skeletons/" + name + ".yaml")) value.Fail("unknown skeleton \"" + name + "\"");
+    if (!Assets::Find("skeletons/" + name + ".yaml")) {
+        // So that it is reported here, once, rather than by every later call on the skeleton.
+        static const Value kNoFile;
+        static const SkeletonData kNothing = SkeletonReader().Read(kNoFile);
+        out = &kNothing;
+        value.Fail("unknown skeleton \"" + name + "\"");
+    }
     out = &SkeletonData::Load(name);
 }
 

@@ -70,8 +70,11 @@ public:
         std::string shown;  // at the start; "" is nothing
     };
 
-    // "skeletons/NAME.yaml". Faults within the file are logged; throws ContentError if there is none.
+    // "skeletons/NAME.yaml". Faults within the file are logged once; a damaged or missing file gives an
+    // empty skeleton.
     static const SkeletonData& Load(const std::string& name);
+    // The same for a file already parsed, kept by nobody; it refers into `file`, which must outlive it.
+    static SkeletonData Read(const Value& file);
 
     const std::vector<Bone>& Bones() const { return bones_; }  // parents first
     const std::vector<Slot>& Slots() const { return slots_; }  // back to front

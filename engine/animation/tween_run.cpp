@@ -80,14 +80,14 @@ private:
     }
 
     void GoBack(double time) {
-        for (const Step& step : steps_ | std::views::reverse) {
-            TweenRun& run = *step.run;
+        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+            TweenRun& run = *step->run;
             const bool is_crossed =
-                step.start <= time_ + Time::kTolerance && time <= step.start + run.TotalSeconds();
+                step->start <= time_ + Time::kTolerance && time <= step->start + run.TotalSeconds();
             if (!is_crossed) continue;
-            if (run.begun_ && run.IsAlive()) run.SkipTo(std::max(0.0, time - step.start));
+            if (run.begun_ && run.IsAlive()) run.SkipTo(std::max(0.0, time - step->start));
             run.at_end_ = false;
-            if (time <= step.start) run.cycle_ = 0;
+            if (time <= step->start) run.cycle_ = 0;
         }
         time_ = time;
     }

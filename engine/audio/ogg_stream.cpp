@@ -7,14 +7,36 @@ namespace engine {
 namespace {
 
 constexpr int kBlockSamples = 1024;
+// A file that claims more is damaged: clip lengths pace the game, so a false one would halt it.
+constexpr long kLeastRate = 8000, kMostRate = 384000;
+constexpr double kLongestSeconds = 3600;
+
+// Whether the decoder can be built for every stream of the file. Where it cannot, as for a codebook
+// whose lengths overfill its tree, libvorbisfile would still decode, with books left empty, and divide
+// by their size of zero.
+bool CanDecode(OggVorbis_File& file) {
+    for (int stream = 0; stream < ov_streams(&file); ++stream) {
+        vorbis_dsp_state decoder;
+        if (vorbis_synthesis_init(&decoder, ov_info(&file, stream)) != 0) return false;
+        vorbis_dsp_clear(&decoder);
+    }
+    return true;
+}
 
 }  // namespace
 
 struct OggStream::Decoder : OggVorbis_File {};
 
 OggStream::OggStream(const std::filesystem::path& file) : decoder_(std::make_unique<Decoder>()) {
-    if (ov_fopen(file.c_str(), decoder_.get()) == 0)
-        rate_ = static_cast<int>(ov_info(decoder_.get(), -1)->rate);
+    if (ov_fopen(file.c_str(), decoder_.get()) != 0) return;
+    const long rate = ov_info(decoder_.get(), -1)->rate;
+    const double length = ov_time_total(decoder_.get(), -1);
+    if (rate >= kLeastRate && rate <= kMostRate && length >= 0 && length <= kLongestSeconds &&
+        CanDecode(*decoder_)) {
+        rate_ = static_cast<int>(rate);
+    } else {
+        ov_clear(decoder_.get());
+    }
 }
 
 OggStream::~OggStream() {

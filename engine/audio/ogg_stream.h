@@ -14,7 +14,7 @@ public:
     explicit OggStream(const std::filesystem::path& file);
     ~OggStream();
 
-    // One that did not open is 0 long.
+    // One that did not open, that claims an absurd rate or length, or that cannot be decoded, is 0 long.
     bool IsOpen() const { return rate_ > 0; }
     int Rate() const { return rate_; }
     double Length() const;

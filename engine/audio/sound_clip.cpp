@@ -52,7 +52,7 @@ float SoundClip::Length() const {
     if (!length_) {
         const OggStream stream(file_);
         length_ = static_cast<float>(stream.Length());
-        if (!stream.IsOpen()) Log::Error(file_.string() + ": not an Ogg Vorbis file");
+        if (!stream.IsOpen()) Log::Error(file_.string() + ": damaged, or not an Ogg Vorbis file");
     }
     return *length_;
 }

@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <system_error>
 
@@ -12,6 +15,22 @@ namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+enum class Refusal { NotRegular = 1, TooLarge };
+
+class RefusalCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int refusal) const override {
+        return Refusal(refusal) == Refusal::NotRegular ? "not a regular file"
+                                                       : fmt::format("larger than {} bytes", kLargestRead);
+    }
+};
+
+[[noreturn]] void Refuse(const fs::path& path, Refusal refusal) {
+    static const RefusalCategory category;
+    throw std::system_error(int(refusal), category, path.string());
+}
 
 class OpenFile {
 public:
@@ -33,8 +52,10 @@ private:
     int id_;
 };
 
+// Never through what lies at the name already: a draft left by a kill, or a link planted there.
 void WriteAndSync(const fs::path& path, std::string_view content) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    fs::remove(path);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!content.empty())
         content.remove_prefix(file.Check(write(file.Id(), content.data(), content.size())));
     file.Check(fsync(file.Id()));
@@ -43,10 +64,19 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
 }  // namespace
 
 std::string Read(const fs::path& path) {
-    const OpenFile file(path, O_RDONLY);
+    // Not blocking, so that a named pipe is refused rather than waited on.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat facts {};
+    file.Check(fstat(file.Id(), &facts));
+    if (!S_ISREG(facts.st_mode)) Refuse(path, Refusal::NotRegular);
+    if (std::size_t(facts.st_size) > kLargestRead) Refuse(path, Refusal::TooLarge);
     std::string content;
     char block[16384];
-    while (const auto count = file.Check(read(file.Id(), block, sizeof block))) content.append(block, count);
+    while (const auto count = file.Check(read(file.Id(), block, sizeof block))) {
+        // The file may grow while it is read.
+        if (content.size() + count > kLargestRead) Refuse(path, Refusal::TooLarge);
+        content.append(block, count);
+    }
     return content;
 }
 

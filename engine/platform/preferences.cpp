@@ -67,6 +67,22 @@ std::optional<Values> Parse(const std::string& content) {
     return std::nullopt;
 }
 
+// The nearest part of the folder's path that exists must be a folder, else nothing can be saved.
+std::optional<std::string> FolderFault(const fs::path& folder) {
+    std::error_code error;
+    for (fs::path part = folder; !part.empty(); part = part.parent_path()) {
+        const fs::file_type kind = fs::symlink_status(part, error).type();
+        if (kind == fs::file_type::not_found) {
+            if (part == part.parent_path()) break;
+            continue;
+        }
+        if (fs::is_directory(part, error)) return std::nullopt;
+        const bool dangling = kind == fs::file_type::symlink && !fs::exists(part, error);
+        return fmt::format("{} is {}", part.string(), dangling ? "a link to nothing" : "not a folder");
+    }
+    return std::nullopt;
+}
+
 Values LoadOrSetAside(const fs::path& file) {
     if (!fs::exists(file)) return {};
     if (auto values = Parse(Files::Read(file))) return *values;
@@ -99,6 +115,9 @@ fs::path DefaultFolder() {
 void Open(const fs::path& folder) {
     TheStore() = {};
     if (folder.empty()) return Log::Warning("There is no folder for the preferences; nothing will be saved.");
+    if (const auto fault = FolderFault(folder))
+        return Log::Warning(
+            fmt::format("The preferences have no folder: {}; nothing will be saved.", *fault));
     try {
         TheStore() = {LoadOrSetAside(folder / kFileName), folder / kFileName};
     } catch (const std::system_error& error) {

@@ -63,13 +63,18 @@ Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
 Font::~Font() = default;
 
 const Font* Font::Find(const std::string& name) {
+    // A damaged file is reported at its first use and then reads as none.
     static std::map<std::string, std::unique_ptr<Font>> fonts;
-    auto& font = fonts[name];
-    if (font) return font.get();
-    if (const auto file = Assets::Find("fonts/" + name + ".ttf")) {
-        font.reset(new Font(std::make_unique<Face>(file->string())));
-    }
+    const auto found = fonts.try_emplace(name);
+    std::unique_ptr<Font>& font = found.first->second;
+    if (!found.second) return font.get();
+    if (const auto file = Assets::Find("fonts/" + name + ".ttf"))
+        ReportFaults([&] { font = Read(file->string()); });
     return font.get();
+}
+
+std::unique_ptr<Font> Font::Read(const std::string& file) {
+    return std::unique_ptr<Font>(new Font(std::make_unique<Face>(file)));
 }
 
 const Font& Font::Default() {
@@ -127,7 +132,9 @@ Font::Bitmap Font::Rasterize(char32_t letter, int pixels, int outline_pixels) co
 
 void Decode(const Value& value, const Font*& out) {
     out = Font::Find(value.Text());
-    if (!out) value.Fail("unknown font '" + value.Text() + "'");
+    // A damaged one was reported by Find, and its text takes the default font.
+    if (!out && !Assets::Find("fonts/" + value.Text() + ".ttf"))
+        value.Fail("unknown font '" + value.Text() + "'");
 }
 
 }  // namespace engine

@@ -11,8 +11,11 @@ class Value;
 // A typeface in "fonts/NAME.ttf", kept for the run. Needs no graphics context.
 class Font {
 public:
-    static const Font* Find(const std::string& name);  // none if there is no such file
-    static const Font& Default();                      // Comfortaa-Bold
+    // None if there is no such file, or if it is damaged, which is logged once.
+    static const Font* Find(const std::string& name);
+    static const Font& Default();  // Comfortaa-Bold
+    // A face of a file, kept by nobody. Throws ContentError.
+    static std::unique_ptr<Font> Read(const std::string& file);
     ~Font();
 
     // In ems.

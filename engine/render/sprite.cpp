@@ -6,6 +6,11 @@
 namespace engine {
 namespace {
 
+// No sprite comes near it, and a larger one would take more memory than a small tablet can spare.
+constexpr int kLargestSide = 4096;
+// A QOI file of a header, five bytes a texel at the most, and its end mark.
+constexpr long kQoiFrame = 22, kMostBytesPerTexel = 5;
+
 // The index of one baked sheet. It holds no sprite and no texture alive.
 class Sheet {
 public:
@@ -14,20 +19,34 @@ public:
         if (const auto known = sheets.find(name); known != sheets.end()) return &known->second;
         const std::string asset = "atlases/" + name + ".yaml";
         if (!Assets::Find(asset)) return nullptr;
-        return &sheets.try_emplace(name, name, Value::Load(asset)).first->second;
+        return &sheets.try_emplace(name, name, Value::LoadOrReport(asset)).first->second;
     }
 
+    // An entry of no sane size or place is reported here, once.
     Sheet(const std::string& name, const Value& index) : atlas_("atlases/" + name + ".atlas") {
-        for (const auto& [key, value] : index.Members()) {
-            entries_[name + ":" + key.Text()].description = &value;
-        }
+        ReportFaults([&] {
+            for (const Value::Member& member : index.Members()) {
+                Entry& entry = entries_[name + ":" + member.key.Text()];
+                ReportFaults([&] {
+                    CheckPlace(member.value);
+                    entry.description = &member.value;
+                });
+            }
+        });
     }
 
+    // A damaged entry is reported once and then drawn as nothing, so that its users need not say so.
     SpriteRef Get(const std::string& name) {
-        const auto entry = entries_.find(name);
-        if (entry == entries_.end()) return nullptr;
-        SpriteRef sprite = entry->second.sprite.lock();
-        if (!sprite) entry->second.sprite = sprite = Build(name, entry->second);
+        const auto found = entries_.find(name);
+        if (found == entries_.end()) return nullptr;
+        Entry& entry = found->second;
+        SpriteRef sprite = entry.sprite.lock();
+        if (!sprite && entry.description) {
+            ReportFaults([&] { sprite = Build(name, entry); });
+            if (!sprite) entry.description = nullptr;
+        }
+        if (!sprite) sprite = StandIn(name);
+        entry.sprite = sprite;
         return sprite;
     }
 
@@ -38,8 +57,17 @@ public:
     }
 
 private:
+    static void CheckPlace(const Value& description) {
+        const auto [width, height] = description.At("size").As<std::array<int, 2>>();
+        if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
+            description.At("size").Fail(fmt::format("a sprite has 1 to {} texels each way", kLargestSide));
+        const auto [first_byte, bytes] = description.At("bytes").As<std::array<int, 2>>();
+        if (first_byte < 0 || bytes < 1 || bytes > kQoiFrame + kMostBytesPerTexel * width * height)
+            description.At("bytes").Fail("no picture of that size takes these bytes");
+    }
+
     struct Entry {
-        const Value* description = nullptr;
+        const Value* description = nullptr;  // none when damaged
         std::weak_ptr<const Sprite> sprite;
         std::weak_ptr<Texture> texture;  // a page may keep it longer than the sprite lives
     };
@@ -51,6 +79,12 @@ private:
         const TextureRef texture = Texture::FromAtlas({atlas_, first_byte, bytes}, width, height);
         entry.texture = texture;
         return texture;
+    }
+
+    static SpriteRef StandIn(const std::string& name) {
+        auto sprite = std::make_shared<Sprite>(*Sprite::Create(Texture::Create(1, 1)));
+        sprite->name = name;
+        return sprite;
     }
 
     // The index counts y downwards, as the drawing does.
@@ -90,6 +124,13 @@ SpriteRef Sprite::Find(const std::string& name) {
 std::vector<std::string> Sprite::NamesIn(const std::string& sheet) {
     const Sheet* found = Sheet::Find(sheet);
     return found ? found->Names() : std::vector<std::string>();
+}
+
+std::vector<SpriteRef> Sprite::ReadSheet(const std::string& sheet, const Value& index) {
+    Sheet read(sheet, index);
+    std::vector<SpriteRef> sprites;
+    for (const std::string& name : read.Names()) sprites.push_back(read.Get(name));
+    return sprites;
 }
 
 SpriteRef Sprite::Create(TextureRef texture, Vec2 pivot, float pixels_per_unit) {

@@ -24,10 +24,13 @@ struct Borders {
 struct Sprite {
     static constexpr float kPixelsPerUnit = 100;
 
-    // "sheet:name"; empty if there is none. The same name gives the same sprite while it is held.
+    // "sheet:name"; empty if there is none, a clear texel if its entry is damaged (logged once). The
+    // same name gives the same sprite while it is held.
     static SpriteRef Find(const std::string& name);
     // The names of a sheet's sprites, as "sheet:name".
     static std::vector<std::string> NamesIn(const std::string& sheet);
+    // Every sprite of a sheet's index already parsed, kept by nobody; its faults are logged.
+    static std::vector<SpriteRef> ReadSheet(const std::string& sheet, const Value& index);
     // A whole texture; `pivot` is a fraction of its size.
     static SpriteRef Create(TextureRef texture, Vec2 pivot = Vec2(0.5f),
                             float pixels_per_unit = kPixelsPerUnit);

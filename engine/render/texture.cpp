@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <fstream>
+#include <set>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -65,7 +66,9 @@ Image Texture::DecodeBaked() const {
     std::ifstream atlas(Assets::Find(baked_->atlas).value_or(""), std::ios::binary);
     atlas.seekg(baked_->first_byte).read(bytes.data(), baked_->bytes);
     if (auto image = DecodeQoi(bytes, width_, height_)) return std::move(*image);
-    Log::Error(baked_->atlas + ": a picture is missing or damaged");
+    static std::set<std::string> reported;  // one line for an atlas cut short, not one a picture
+    if (reported.insert(baked_->atlas).second)
+        Log::Error(baked_->atlas + ": a picture is missing or damaged");
     return Image(width_, height_);
 }
 

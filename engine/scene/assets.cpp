@@ -5,6 +5,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+
 namespace engine::Assets {
 namespace {
 
@@ -45,6 +48,9 @@ std::optional<fs::path> Find(const std::string& asset) {
 std::optional<std::string> Read(const std::string& asset) {
     const auto path = Find(asset);
     if (!path) return std::nullopt;
+    std::error_code unknown;
+    if (fs::file_size(*path, unknown) > kLargestRead && !unknown)
+        throw ContentError(fmt::format("{}: larger than {} bytes", asset, kLargestRead));
     std::ifstream file(*path, std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;

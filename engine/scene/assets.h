@@ -15,6 +15,9 @@ bool AddRootBesideProgram(const std::filesystem::path& folder);
 
 // None for a missing file and for a path that leaves the roots.
 std::optional<std::filesystem::path> Find(const std::string& asset);
+// No asset comes near it; a larger file is damaged.
+inline constexpr std::uintmax_t kLargestRead = 64 << 20;
+// Throws ContentError for a file larger than kLargestRead.
 std::optional<std::string> Read(const std::string& asset);
 // The files in and below a folder that have this ending, as sorted paths relative to the folder
 // and without the ending.

@@ -28,10 +28,14 @@ std::vector<Object*> ObjectBuilder::BuildScene(const Value& objects, Scene& scen
 }
 
 Object& ObjectBuilder::BuildTemplate(const Template& source, Object* parent, Scene& scene) {
-    const Value& description = source.Description();
+    return BuildTemplate(source.Description(), source.Path().substr(source.Path().rfind('/') + 1), parent,
+                         scene);
+}
+
+Object& ObjectBuilder::BuildTemplate(const Value& file, std::string name, Object* parent, Scene& scene) {
     ObjectBuilder builder(scene);
-    Object& root = World::CreateDormant(source.Path().substr(source.Path().rfind('/') + 1), parent, scene);
-    ReportFaults([&] { builder.FillFromTemplate(root, description, nullptr); });
+    Object& root = World::CreateDormant(std::move(name), parent, scene);
+    ReportFaults([&] { builder.FillFromTemplate(root, file, nullptr); });
     builder.Finish({&root});
     return root;
 }

@@ -13,6 +13,8 @@ class ObjectBuilder {
 public:
     static std::vector<Object*> BuildScene(const Value& objects, Scene& scene);
     static Object& BuildTemplate(const Template& source, Object* parent, Scene& scene);
+    // The same for a template's file already parsed; `name` names the root.
+    static Object& BuildTemplate(const Value& file, std::string name, Object* parent, Scene& scene);
 
 private:
     using Arguments = std::map<std::string, Value>;

@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
@@ -19,6 +20,21 @@ double activation_time = 0;
 
 std::string FileOf(const std::string& scene) {
     return "scenes/" + scene + ".yaml";
+}
+
+// A scene whose file cannot be read, or holds no list of objects, cannot be built: it is refused like
+// a missing one, so that whoever asked for it can go elsewhere. Its fault is told once a run.
+bool CanBuild(const std::string& scene) {
+    static std::set<std::string> damaged;
+    if (damaged.contains(scene)) return false;
+    try {
+        Value::Load(FileOf(scene)).At("objects").Items();
+        return true;
+    } catch (const ContentError& fault) {
+        Log::Error(fault.what());
+        damaged.insert(scene);
+        return false;
+    }
 }
 
 std::vector<Object*> BuildDormant(Scene& scene) {
@@ -75,6 +91,7 @@ std::shared_ptr<SceneLoad> Load(const std::string& scene, SceneLoad::Mode mode) 
         Log::Error("There is no scene '" + scene + "'");
         return nullptr;
     }
+    if (!CanBuild(scene)) return nullptr;
     return loads.emplace_back(std::make_shared<SceneLoad>(SceneLoad{scene, mode}));
 }
 

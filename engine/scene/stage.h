@@ -30,8 +30,8 @@ bool Exists(const std::string& scene);
 const std::string& ActiveSceneName();
 double ActiveSceneAge();  // the game time since it became the active one
 
-// Takes a few frames. An unknown scene logs an error and gives none. An added scene does not become
-// the active one.
+// Takes a few frames. An unknown scene, or one whose file cannot be read, logs an error and gives
+// none. An added scene does not become the active one.
 std::shared_ptr<SceneLoad> Load(const std::string& scene, SceneLoad::Mode mode = SceneLoad::Mode::Replace);
 // Replaces the loaded scenes at the start of the next frame.
 void LoadNextFrame(const std::string& scene);

@@ -20,7 +20,7 @@ Template Template::Find(const std::string& path) {
 
 const Value& Template::Description() const {
     if (!*this) throw ArgumentException("An empty template was used.");
-    return Value::Load(FileOf(path_));
+    return Value::LoadOrReport(FileOf(path_));
 }
 
 Object& Template::Instantiate(Object* parent, std::optional<Vec3> position) const {

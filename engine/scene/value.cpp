@@ -12,29 +12,37 @@
 
 namespace engine {
 
+// Aliases let a few bytes stand for a value within itself or for a billion copies of one; no file
+// that the game ships comes near these bounds.
 class ValueParser {
 public:
+    static constexpr int kDeepest = 64;
+    static constexpr int kMostValues = 200'000;
+
     explicit ValueParser(const std::string& origin) : file_(std::make_shared<const std::string>(origin)) {}
 
-    Value Convert(const YAML::Node& node) const {
+    Value Convert(const YAML::Node& node, int depth = 0) {
         Value value;
         value.file_ = file_;
         value.line_ = std::max(node.Mark().line, 0) + 1;
+        if (depth > kDeepest) value.Fail(fmt::format("values nest more than {} deep", kDeepest));
+        if (++values_ > kMostValues)
+            value.Fail(fmt::format("the file holds more than {} values", kMostValues));
         if (node.IsScalar()) {
             value.kind_ = Value::Kind::Scalar;
             value.text_ = node.Scalar();
         } else if (node.IsSequence()) {
             value.kind_ = Value::Kind::List;
-            for (const auto& item : node) value.items_.push_back(Convert(item));
+            for (const auto& item : node) value.items_.push_back(Convert(item, depth + 1));
         } else if (node.IsMap()) {
             value.kind_ = Value::Kind::Map;
             for (const auto& member : node) {
-                Value key = Convert(member.first);
+                Value key = Convert(member.first, depth + 1);
                 if (key.Text() == kMergeKey) continue;
                 if (value.Find(key.Text())) key.Fail("'" + key.Text() + "' is given twice");
-                value.members_.push_back({std::move(key), Convert(member.second)});
+                value.members_.push_back({std::move(key), Convert(member.second, depth + 1)});
             }
-            if (const YAML::Node shared = node[kMergeKey]) AddMissing(value, Convert(shared));
+            if (const YAML::Node shared = node[kMergeKey]) AddMissing(value, Convert(shared, depth + 1));
         }
         return value;
     }
@@ -49,6 +57,7 @@ private:
     }
 
     std::shared_ptr<const std::string> file_;
+    int values_ = 0;
 };
 
 Value Value::Parse(const std::string& yaml, const std::string& origin) {
@@ -65,6 +74,17 @@ const Value& Value::Load(const std::string& asset) {
     const auto text = Assets::Read(asset);
     if (!text) throw ContentError(asset + ": no such file");
     return loaded.emplace(asset, Parse(*text, asset)).first->second;
+}
+
+const Value& Value::LoadOrReport(const std::string& asset) {
+    static std::map<std::string, Value> damaged;
+    if (const auto known = damaged.find(asset); known != damaged.end()) return known->second;
+    try {
+        return Load(asset);
+    } catch (const ContentError& fault) {
+        Log::Error(fault.what());
+        return damaged[asset];
+    }
 }
 
 const std::string& Value::Text() const {

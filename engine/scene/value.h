@@ -23,6 +23,8 @@ public:
     static Value Parse(const std::string& yaml, const std::string& origin);
     // An asset such as "skeletons/car.yaml", parsed once and kept for the run. Throws ContentError.
     static const Value& Load(const std::string& asset);
+    // The same, but a damaged file is logged once and reads as empty.
+    static const Value& LoadOrReport(const std::string& asset);
 
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsScalar() const { return kind_ == Kind::Scalar; }

@@ -23,6 +23,22 @@ void Decode(const Value& value, AssetsVersion& out) {
     if (error != std::errc{} || *end != '\0') value.Fail("expected a number from 0 to 4294967295");
 }
 
+// A list that the game cannot do without: a file cut short before or within it says so, rather than
+// leave the game silent, and the defaults stay.
+template <class T>
+struct NeededList {
+    std::vector<T>& items;
+    std::size_t least = 0;
+};
+
+template <class T>
+void Decode(const Value& value, NeededList<T>& out) {
+    if (value.IsNull()) value.Fail("no value: the file may be cut short");
+    auto items = value.As<std::vector<T>>();
+    if (items.size() < out.least) value.Fail(fmt::format("expected at least {} entries", out.least));
+    out.items = std::move(items);
+}
+
 void Load() {
     loaded.emplace();
     if (Assets::Find(kSettingsAsset))
@@ -40,13 +56,15 @@ void JovSettingsData::Describe(Schema& schema) {
     schema.Optional("click_btn_sound", click_btn_sound);
     schema.Optional("audio_controller_debug", audio_controller_debug);
     schema.Optional("audio_standard_lang", audio_standard_lang);
-    schema.Optional("audio_groups", audio_groups);
+    NeededList<Audio::AudioGroupSettings> groups{audio_groups, EnumValues<StreamGroup>().size()};
+    schema.Optional("audio_groups", groups);
     schema.Optional("scene_loader_debug", scene_loader_debug);
     schema.Optional("transition_duration", transition_duration);
     schema.Optional("first_scene_name", first_scene_name);
     schema.Optional("video_player_scene_name", video_player_scene_name);
     schema.Optional("transition_method", transition_method);
-    schema.Optional("available_languages", available_languages);
+    NeededList<Languages::Language> languages{available_languages};
+    schema.Optional("available_languages", languages);
     schema.Optional("localized_local_storage", localized_local_storage);
     schema.Optional("locale_text_format", locale_text_format);
     schema.Optional("localized_text_path", localized_text_path);

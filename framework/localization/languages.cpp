@@ -72,7 +72,9 @@ Language GetSystemLanguage() {
 }
 
 Language DetectLanguage(bool checkAvailable) {
-    if (const int saved = Preferences::GetInt(settings_lang_pref)) return static_cast<Language>(saved);
+    // A saved language that the game does not ship would silence every voice line for good.
+    const auto saved = static_cast<Language>(Preferences::GetInt(settings_lang_pref));
+    if (saved != Language::None && IsAvailable(saved)) return saved;
     const Language spoken = GetSystemLanguage();
     if (!checkAvailable || IsAvailable(spoken)) return spoken;
     const Language related = GetOverrideLanguage(spoken);

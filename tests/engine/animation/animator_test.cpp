@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/scene/assets.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/support.h"
 
@@ -83,6 +84,15 @@ TEST(AnimatorTest, FaultsAreReportedAtLoad) {
         Build(fmt::format("- {{name: Thing, active: false, Animator: {}}}", values));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem)));
     }
+}
+
+TEST(AnimatorTest, ADamagedClipFileIsReportedOnceHoweverManyUseIt) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("clips/torn.yaml", "x: [[0, 1], [1, 2]\nalpha: [[0, 0]]");
+    for (int copy = 0; copy < 3; ++copy) Build("- {name: Thing, Animator: {clip: torn}}");
+    RunFrames(10);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("clips/torn.yaml:2:")));
 }
 
 }  // namespace

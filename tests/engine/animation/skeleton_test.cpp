@@ -155,5 +155,36 @@ TEST(SkeletonFileTest, EachFaultIsReportedWithItsLine) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":1: Skin not found: Green")));
 }
 
+// However often a damaged skeleton is drawn, followed or asked for its bones, its fault is one line.
+TEST(SkeletonFileTest, ADamagedFileIsReportedOnceAndTheSceneGoesOn) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::string whole = *Assets::Read("skeletons/puppet.yaml");
+    const std::pair<std::string, std::string> cases[] = {
+        {whole.substr(0, whole.find('{', whole.find("bones")) + 8), "cut.yaml:"},
+        {"bones: &b [*b]", "alias.yaml:1: values nest"},
+        {"extends: circle", "circle.yaml:1: the file extends itself"},
+        {"slots: 5", "list.yaml:1: expected a list"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const std::string name = fault.substr(0, fault.find('.'));
+        folder.Write("skeletons/" + name + ".yaml", text);
+        Build(
+            fmt::format("- {{name: {}, Skeleton: {{file: {}}}, children: [{{name: Ball, BoneFollower: "
+                        "{{bone: hand}}}}]}}",
+                        name, name));
+        RunFrames(2);
+        Graphics::Capture();
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fault)));
+        RunFrames(30);
+        Graphics::Capture();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << name;
+    }
+    Build("- {name: Lost, Skeleton: {file: nowhere}, children: [{name: Ball, BoneFollower: {bone: hand}}]}");
+    RunFrames(30);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":1: unknown skeleton \"nowhere\""),
+                                          HasSubstr(":1: unknown bone \"hand\"")));
+}
+
 }  // namespace
 }  // namespace test

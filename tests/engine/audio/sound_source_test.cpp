@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/scene/assets.h"
 #include "tests/support/support.h"
 
 namespace test {
@@ -26,6 +27,63 @@ TEST(SoundClip, IsFoundByPathAndKnowsItsLength) {
     EXPECT_EQ(SoundClip::Find("Sounds/../sounds/Test/tone"), nullptr);
     EXPECT_EQ(clips[0]->Length(), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("broken.ogg")));
+}
+
+// Ogg pages carry a checksum, so a changed header must be sealed again to reach the decoder.
+void Reseal(std::string& file, std::size_t page) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    std::size_t length = 27 + byte(page + 26);
+    for (int segment = 0; segment < byte(page + 26); ++segment) length += byte(page + 27 + segment);
+    file.replace(page + 22, 4, 4, '\0');
+    std::uint32_t crc = 0;
+    for (std::size_t at = page; at < page + length; ++at) {
+        crc ^= std::uint32_t{byte(at)} << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? crc << 1 ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int shift = 0; shift < 4; ++shift) file[page + 22 + shift] = char(crc >> 8 * shift);
+}
+
+// A clip's length paces whoever waits for it, so one that claims hours, or an absurd rate, is damaged.
+TEST(SoundClip, AnAbsurdRateOrLengthIsADamagedFile) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::string tone = *Assets::Read("sounds/Test/tone.ogg");
+    // The rate lies in the first packet, on the first page.
+    const std::size_t rate = 27 + static_cast<unsigned char>(tone[26]) + 12;
+    const std::pair<const char*, std::string> cases[] = {
+        {"hours", std::string("\1\0\0\0", 4)},
+        {"slow", std::string("\x0A\0\0\0", 4)},
+        {"fast", "\xFF\xFF\xFF\x7F"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        std::string file = tone;
+        file.replace(rate, bytes.size(), bytes);
+        Reseal(file, 0);
+        folder.Write(fmt::format("sounds/Odd/{}.ogg", name), file);
+        EXPECT_EQ(SoundClip::Find(fmt::format("Odd/{}", name))->Length(), 0) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(fmt::format("{}.ogg: damaged", name))));
+    }
+    Build("[{name: Speaker, SoundSource: {clip: Odd/hours, play_on_enable: true}}]");
+    EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
+}
+
+// A codebook whose lengths overfill its tree cannot be built; decoding without it once divided by zero.
+TEST(SoundClip, ACodebookThatCannotBeBuiltMakesADamagedFile) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    std::string file = *Assets::Read("sounds/Test/tone.ogg");
+    // The first codebook: its sync, 1 dimension and 8 entries, then flags and eight lengths of 5 bits.
+    const std::size_t flags = file.find("BCV") + 8;
+    ASSERT_EQ(file.substr(flags - 8, 8), std::string("BCV\1\0\x08\0\0", 8));
+    file[flags] &= 0x03;  // every length 1: eight codes of one bit
+    file.replace(flags + 1, 4, 4, '\0');
+    file[flags + 5] &= ~0x03;
+    Reseal(file, file.rfind("OggS", flags));
+    folder.Write("sounds/Odd/overfull.ogg", file);
+    EXPECT_EQ(SoundClip::Find("Odd/overfull")->Length(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("overfull.ogg: damaged")));
+    Build("[{name: Speaker, SoundSource: {clip: Odd/overfull, play_on_enable: true}}]");
+    EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
 }
 
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,6 +88,79 @@ TEST_F(SavedPreferences, WorkInMemoryWhereNoFolderCanBeMade) {
     SaveMoney(4);
     EXPECT_EQ(Preferences::GetInt("Money"), 4);
     EXPECT_EQ(Logged().size(), 1);
+}
+
+// Whatever stands in place of the save, the game starts at once with one warning, plays on in
+// memory and leaves it as it was.
+TEST_F(SavedPreferences, OnlyARegularFileOfSaneSizeIsRead) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    const std::vector<std::function<void()>> odd_saves = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", file); },
+        [&] { fs::create_directory(file); },
+        [&] { Files::WriteAtomically(file, ""), fs::resize_file(file, Files::kLargestRead + 1); },
+    };
+    for (const auto& plant : odd_saves) {
+        plant();
+        const auto before = fs::symlink_status(file).type();
+        const auto lines = Logged().size();
+        Restart();
+        SaveMoney(5);
+        EXPECT_EQ(Logged().size(), lines + 1);
+        EXPECT_THAT(Logged().back(), testing::HasSubstr(file.string()));
+        EXPECT_EQ(fs::symlink_status(file).type(), before);
+        fs::remove(file);
+    }
+}
+
+TEST_F(SavedPreferences, TheDraftIsNeverWrittenThroughWhatLiesAtItsName) {
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = Device::CacheFolder() / "precious.txt";
+    Files::WriteAtomically(elsewhere, "precious");
+    fs::create_directories(folder);
+    const fs::path draft = file.string() + ".new";
+    const std::vector<std::function<void()>> plants = {
+        [&] { fs::create_symlink(elsewhere, draft); },
+        [&] { fs::create_symlink(Device::CacheFolder() / "absent.txt", draft); },
+        [&] { mkfifo(draft.c_str(), 0600); },
+        [&] { fs::create_directory(draft); },
+        // A save that is a link is replaced, not written through.
+        [&] { fs::remove(file), fs::create_symlink(elsewhere, file); },
+    };
+    int money = 0;
+    for (const auto& plant : plants) {
+        plant();
+        SaveMoney(++money);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("Money"), money);
+        EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
+    }
+    EXPECT_EQ(Files::Read(elsewhere), "precious");
+    EXPECT_FALSE(fs::exists(Device::CacheFolder() / "absent.txt"));
+    EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(SavedPreferences, AFolderThatIsNoFolderGetsAClearWarning) {
+    namespace fs = std::filesystem;
+    const fs::path outside = Device::CacheFolder() / "outside";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_symlink(outside / "gone", folder); }, "save is a link to nothing"},
+        {[&] { Files::WriteAtomically(folder, ""); }, "save is not a folder"},
+        {[&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }, "save is not a folder"},
+        {[&] { fs::create_symlink("/dev/null", folder); }, "save is not a folder"},
+    };
+    for (const auto& [plant, problem] : cases) {
+        plant();
+        const auto lines = Logged().size();
+        Restart();
+        SaveMoney(6);
+        EXPECT_EQ(Preferences::GetInt("Money"), 6);
+        ASSERT_EQ(Logged().size(), lines + 1);
+        EXPECT_THAT(Logged().back(), testing::HasSubstr(problem));
+        EXPECT_FALSE(fs::exists(outside));
+        fs::remove(folder);
+    }
 }
 
 TEST_F(SavedPreferences, AKillAtAnyMomentLeavesAWholeState) {

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/render/page_layout.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
@@ -64,6 +65,41 @@ TEST(Sprite, IsReadFromItsSheetWithYUpAndFreedWithItsLastUser) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged"), HasSubstr("unknown sprite 'toy:pig'")));
 }
 
+// An entry of the index that declares what no picture could be is reported once with its line, and a
+// picture that is damaged within a sane size once for its atlas; either is drawn as nothing.
+TEST(Sprite, AnAbsurdEntryOfTheIndexIsAFaultWithItsLine) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("atlases/odd.yaml", R"(huge: {bytes: [0, 30], size: [100000, 100000], pivot: [0, 0]}
+flat: {bytes: [0, 30], size: [0, 5], pivot: [0, 0]}
+inside_out: {bytes: [0, 30], size: [-4, -4], pivot: [0, 0]}
+before: {bytes: [-5, 30], size: [2, 2], pivot: [0, 0]}
+bulky: {bytes: [0, 2000000000], size: [2, 2], pivot: [0, 0]}
+worded: {bytes: [0, 30], size: wide, pivot: [0, 0]}
+torn: {bytes: [0, 30], size: [3000, 3000], pivot: [0, 0]}
+shred: {bytes: [900, 30], size: [4, 4], pivot: [0, 0]}
+pointless: {bytes: [0, 30], size: [4, 4], pivot: here})");
+    folder.Write("atlases/odd.atlas", "qoif");
+    for (int round = 0; round < 2; ++round) {
+        for (const char* lost : {"huge", "flat", "inside_out", "before", "bulky", "worded", "pointless"}) {
+            const SpriteRef stand_in = Sprite::Find("odd:"s + lost);
+            ASSERT_NE(stand_in, nullptr) << lost;
+            EXPECT_EQ(stand_in->texture->Size(), Vec2(1, 1));
+            EXPECT_EQ(stand_in->texture->Pixel(0, 0), Color::Clear());
+        }
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("odd.yaml:1: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:2: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:3: a sprite has 1 to 4096 texels"),
+                                          HasSubstr("odd.yaml:4: no picture of that size takes these bytes"),
+                                          HasSubstr("odd.yaml:5: no picture of that size takes these bytes"),
+                                          HasSubstr("odd.yaml:6: expected a list"),
+                                          HasSubstr("odd.yaml:9: 'here' is not a number")));
+    EXPECT_EQ(Sprite::Find("odd:torn")->texture->Pixel(5, 5), Color::Clear());
+    EXPECT_EQ(Sprite::Find("odd:shred")->texture->Pixel(1, 1), Color::Clear());
+    EXPECT_THAT(TakeErrors(), ElementsAre("atlases/odd.atlas: a picture is missing or damaged"));
+}
+
 TEST(PageLayout, FillsAPageWithoutOverlap) {
     PageLayout layout({256, 256});
     Dice dice(1);
@@ -93,6 +129,21 @@ TEST(Text, BreaksLinesAndShrinksWithoutSplittingWords) {
     EXPECT_GT(shrunk.bounds.Size().x, word.x * 0.9f);
     EXPECT_NEAR(TextLayout::Of("a", {.align = TextAlign::right}, box).bounds.max.x, word.x, 1e-3);
     EXPECT_LT(Font::Default().Kerning('T', 'o'), 0);
+}
+
+// However often its texts are laid out, a damaged font is one line, and they take the default.
+TEST(Text, ADamagedFontIsReportedOnceAndTheDefaultStandsIn) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("fonts/Torn.ttf", "\0\1\0\0 not a font");
+    Build(R"(
+      - {name: Camera, Camera: {}}
+      - {name: A, WorldText: {text: "AB", font: Torn}}
+      - {name: B, WorldText: {text: "CD", font: Torn}}
+      - {name: C, WorldText: {text: "EF", font: Lost}})");
+    for (int frame = 0; frame < 3; ++frame) TextLayout::Of("AB", {.font = Font::Find("Torn")}, {});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fonts/Torn.ttf: not a font"),
+                                          HasSubstr("test:5: unknown font 'Lost'")));
 }
 
 TEST(Particles, PlayWithTheirLayersDieOutAndLeaveTheGamesChanceAlone) {

@@ -100,6 +100,49 @@ TEST(SceneValues, AMapsOwnKeysWinOverMergedOnes) {
     EXPECT_EQ(file.At("b").At("y").Text(), "3");
 }
 
+// A few bytes of aliases can stand for a value within itself or for a billion copies of one.
+TEST(SceneValues, AliasesThatNeverEndAreAFaultWithTheirLine) {
+    std::string explosion = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 9; ++level) {
+        const std::string before = "*a" + std::to_string(level - 1);
+        explosion += fmt::format("a{0}: &a{0} [{1}]\n", level, fmt::join(std::vector(10, before), ", "));
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"objects: &o [*o]", "test:1: values nest more than 64 deep"},
+        {"a: 1\nb: &m {c: *m}", "test:2: values nest more than 64 deep"},
+        {"a: &m {<<: *m}", "test:1: values nest more than 64 deep"},
+        {"a: &p [&q [*p, *q]]", "test:1: values nest more than 64 deep"},
+        {std::string(70, '[') + std::string(70, ']'), "test:1: values nest more than 64 deep"},
+        {std::string(100000, '['), "test:1:"},
+        {explosion, "the file holds more than 200000 values"},
+        {explosion + "b: {<<: *a8}", "the file holds more than 200000 values"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        try {
+            Value::Parse(yaml, "test");
+            ADD_FAILURE() << yaml;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message)) << yaml;
+        }
+    }
+}
+
+TEST_F(Scenes, ADamagedOrAbsurdlyLargeTemplateIsReportedOnceHoweverOftenItIsUsed) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/torn.yaml", "Probe: {label: [a, b}");
+    for (int copy = 0; copy < 3; ++copy) {
+        Build("[{name: b, template: torn}]");
+        Template::Find("torn").Instantiate();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/torn.yaml:1:")));
+
+    folder.Write("templates/huge.yaml", "");
+    std::filesystem::resize_file(folder.Path() / "templates/huge.yaml", Assets::kLargestRead + 1);
+    Build("[{name: c, template: huge}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/huge.yaml: larger than")));
+}
+
 TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"Probe: {lable: x}", "test:2: unknown key 'lable'"},

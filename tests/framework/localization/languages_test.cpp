@@ -30,14 +30,28 @@ TEST(Languages, DetectionFallsBackToWhatIsAvailableButASavedChoiceWins) {
         {DeviceLanguage::Catalan, {English, Spanish}, 0, Spanish},
         {DeviceLanguage::ChineseSimplified, {Russian, Chinese}, 0, Russian},
         {DeviceLanguage::Russian, {}, 0, English},
-        {DeviceLanguage::Russian, {English, Russian}, 14, French},
+        {DeviceLanguage::German, {English, Russian}, 30, Russian},
+        // A saved language that the game does not ship counts as none.
+        {DeviceLanguage::Russian, {English, Russian}, 14, Russian},
+        {DeviceLanguage::German, {English, Russian}, 42, English},
+        {DeviceLanguage::Ukrainian, {English, Russian}, -7, Russian},
     };
     for (const auto& [device, available, saved, expected] : cases) {
         Device::Facts().language = device;
         JovSettings::settings().available_languages = available;
         Preferences::SetInt("CurrentLanguage", saved);
-        EXPECT_EQ(Languages::DetectLanguage(true), expected) << NameOf(device);
+        EXPECT_EQ(Languages::DetectLanguage(true), expected) << NameOf(device) << " " << saved;
     }
+    // Unchecked, it is then the device's language, as when nothing is saved.
+    EXPECT_EQ(Languages::DetectLanguage(false), Ukrainian);
+}
+
+TEST(Languages, ASavedLanguageThatIsNotShippedLeavesTheVoicesSpeaking) {
+    Preferences::SetInt("CurrentLanguage", 14);
+    Localization::InitLocalization::Init();
+    EXPECT_EQ(Languages::GetLanguage(), English);
+    EXPECT_EQ(Preferences::GetInt("CurrentLanguage"), 10);
+    EXPECT_NE(LocalizationManager::GetSound("n-2"), nullptr);
 }
 
 TEST(Languages, AChangeSwapsVoiceAndTextsAndIsRemembered) {
@@ -66,11 +80,12 @@ TEST(Languages, AChangeSwapsVoiceAndTextsAndIsRemembered) {
 }
 
 TEST(Languages, ALanguageWithoutATableGetsTheMainOnesTexts) {
-    Preferences::SetInt("CurrentLanguage", 999);
+    JovSettings::settings().available_languages = {English, French};
+    Preferences::SetInt("CurrentLanguage", 14);
     Localization::InitLocalization::Init();
-    EXPECT_EQ(Languages::GetLanguageName(), "999");
+    EXPECT_EQ(Languages::GetLanguageName(), "French");
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), English);
-    EXPECT_THAT(Logged(), testing::Contains("LocalizationManager: Text file for 999 not found !"));
+    EXPECT_THAT(Logged(), testing::Contains("LocalizationManager: Text file for French not found !"));
 }
 
 TEST(Languages, EarlyAndDoubledRequestsAreErrors) {

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/loop/loop.h"
 #include "engine/render/screen.h"
+#include "engine/scene/assets.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/service_fade.h"
 #include "framework/scenes/loadables.h"
@@ -95,6 +96,27 @@ TEST_F(SceneFlow, RefusesBadSwitchesAndFallsBackToTheFirstScene) {
     EXPECT_THAT(TakeErrors(), ElementsAre("SceneLoader ► Switch to Null scene is impossible!",
                                           HasSubstr("There is still a transition"), HasSubstr("Missing"),
                                           HasSubstr("cannot be reused")));
+}
+
+// A scene that cannot be built counts as one that cannot be loaded: the child comes back to the first.
+TEST_F(SceneFlow, ASceneThatCannotBeBuiltFallsBackToTheFirstScene) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::pair<std::string, std::string> damaged[] = {
+        {"objects:\n  - {name: Door, at: [1, 2", "Cut.yaml:2:"},
+        {"objects: &o [*o]", "Alias.yaml:1: values nest"},
+        {"objects: {name: Door}", "Map.yaml:1: expected a list"},
+        {"objcts: []", "Typo.yaml:1: 'objects' is missing"},
+    };
+    for (const auto& [text, fault] : damaged) {
+        const std::string scene = fault.substr(0, fault.find('.'));
+        folder.Write("scenes/" + scene + ".yaml", text);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SceneLoader::SwitchToScene(scene);
+            EXPECT_EQ(Settle(), kFirst);
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("scenes/" + fault))) << scene;
+    }
 }
 
 TEST_F(SceneFlow, RestsPastHalfwayUntilActivationIsAllowed) {

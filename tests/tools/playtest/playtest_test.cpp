@@ -1,7 +1,9 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
 
+#include "engine/scene/assets.h"
 #include "tests/support/support.h"
 
 namespace test {
@@ -31,8 +33,8 @@ protected:
 
     Outcome Play(const std::string& arguments, const std::string& input = "") const {
         folder.Write("in", input);
-        const auto command =
-            fmt::format("cd '{}' && ./playtest {} <in >out 2>err", folder.Path().string(), arguments);
+        const auto command = fmt::format("cd '{}' && timeout 300 ./playtest {} <in >out 2>err",
+                                         folder.Path().string(), arguments);
         const int result = std::system(command.c_str());
         return {WIFEXITED(result) ? WEXITSTATUS(result) : -1, Lines("out"), Lines("err")};
     }
@@ -190,6 +192,58 @@ TEST_F(Playtest, FailsOnAMissedGoalAndOnALoggedError) {
     EXPECT_THAT(stuck.trace, Contains(HasSubstr(R"({"t":600,"ev":"end","scene":"Empty","errors":0,)")));
     EXPECT_EQ(Play("--scene Empty monkey 2").status, 0);
     EXPECT_EQ(Play("--scene Faulty monkey 2").status, 1);
+}
+
+// The menu comes back from a hangar that cannot be built, and a hangar without doors is waited on:
+// either way the run ends in time with its report.
+TEST_F(Playtest, ADamagedHangarIsReportedAndTheRunEndsInTime) {
+    const struct {
+        std::string text, end, log;
+    } hangars[] = {
+        {"objects:\n  - {name: Camera, at: [0, 0", R"("scene":"MainMenu","errors":1,)",
+         "scenes/Hangar.yaml:2:"},
+        {"objects: []", R"("scene":"Hangar","errors":0,)", "stuck in Hangar"},
+    };
+    for (const auto& [text, end, log] : hangars) {
+        folder.Write("test-assets/scenes/Hangar.yaml", text);
+        const Outcome outcome = Play("solve --visits 1");
+        EXPECT_EQ(outcome.status, 1) << text;
+        EXPECT_THAT(outcome.trace, Contains(HasSubstr(end))) << text;
+        auto said = outcome.trace;
+        said.insert(said.end(), outcome.complaints.begin(), outcome.complaints.end());
+        EXPECT_THAT(said, Contains(HasSubstr(log))) << text;
+    }
+}
+
+// A settings file cut short loses what came after the cut: whatever the rest was needed for says so.
+TEST_F(Playtest, CheckReportsASettingsFileCutShortWithItsFile) {
+    const std::string whole = *Assets::Read("settings/ProjectSettings.yaml");
+    for (const std::string_view cut_after :
+         {"audio_groups:", "{volume_multiplier: 0.8}", "available_languages:", "available_languages: [Eng"}) {
+        folder.Write("test-assets/settings/ProjectSettings.yaml",
+                     whole.substr(0, whole.find(cut_after) + cut_after.size()));
+        const Outcome outcome = Play("check");
+        EXPECT_EQ(outcome.status, 1) << cut_after;
+        EXPECT_THAT(outcome.trace, HasError("settings/ProjectSettings.yaml:")) << cut_after;
+    }
+}
+
+// Whatever stands in place of the save, the game starts with a warning and plays.
+TEST_F(Playtest, AnOddSaveIsAWarningAndTheGamePlays) {
+    const fs::path kept = folder.Path() / "kept", save = kept / "preferences.txt";
+    const std::vector<std::function<void()>> odd_saves = {
+        [&] { fs::create_directory(kept), mkfifo(save.c_str(), 0600); },
+        [&] { fs::create_directory(kept), fs::create_symlink("/dev/zero", save); },
+        [&] { fs::create_symlink(folder.Path() / "gone", kept); },
+    };
+    for (const auto& plant : odd_saves) {
+        plant();
+        const Outcome outcome = Play("--save kept solve");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.trace, Contains(HasSubstr(R"("level":"warning")")));
+        fs::remove(save);
+        fs::remove(kept);
+    }
 }
 
 TEST_F(Playtest, RefusesABadCommandLineInOneLine) {

@@ -38,8 +38,11 @@ private:
 // Takes the current door and, once all are open, every door in turn.
 class HangarPlayer final : public Player {
 public:
+    // A hangar without its manager or doors is a damaged one: the run waits and fails in time.
     Routine Act(Hand& hand) override {
-        const auto& doors = World::Find<game::HangarManager_2>()->Hangars();
+        const auto* manager = World::Find<game::HangarManager_2>();
+        if (!manager || manager->Hangars().empty()) co_return;
+        const auto& doors = manager->Hangars();
         if (chosen_in_ != &World::ActiveScene()) ChooseDoor();
         const game::HangarInfo& door = *doors[chosen_ % doors.size()];
         if (door.ActiveQuest()) co_await TapOn(hand, door.Owner());
