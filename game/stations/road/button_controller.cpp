@@ -51,13 +51,11 @@ void ButtonController::Describe(Schema& schema) {
 
 void ButtonController::OnEnable() {
     for (const auto& button : {winButton, exitButton})
-        button->clicked += {this, &ButtonController::BtnMainMenu};
+        Listen(button->clicked, {this, &ButtonController::BtnMainMenu});
     Jov::KeyListener::AddKey(Jov::kEscapeKey, {this, &ButtonController::OnKey});
 }
 
 void ButtonController::OnDisable() {
-    for (const auto& button : {winButton, exitButton})
-        button->clicked -= {this, &ButtonController::BtnMainMenu};
     Jov::KeyListener::OnKeyPressed() -= {this, &ButtonController::OnKey};
 }
 
