@@ -52,11 +52,8 @@ void ButtonController::Describe(Schema& schema) {
 void ButtonController::OnEnable() {
     for (const auto& button : {winButton, exitButton})
         Listen(button->clicked, {this, &ButtonController::BtnMainMenu});
-    Jov::KeyListener::AddKey(Jov::kEscapeKey, {this, &ButtonController::OnKey});
-}
-
-void ButtonController::OnDisable() {
-    Jov::KeyListener::OnKeyPressed() -= {this, &ButtonController::OnKey};
+    Jov::KeyListener::AddKey(Jov::kEscapeKey);
+    Listen(Jov::KeyListener::OnKeyPressed(), {this, &ButtonController::OnKey});
 }
 
 void ButtonController::OnFirstFrame() {
