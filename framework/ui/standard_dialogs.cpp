@@ -3,21 +3,16 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/stage.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/localization_manager.h"
-#include "framework/scenes/scene_loader_base.h"
-#include "framework/scenes/scene_offers.h"
 
 namespace Jov {
-
-using SceneManagement::SleeplessSceneBaseOffer;
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
     DialoguePanel::ShowPannel(param, use_tween);
     if (!sleeplessScene) return;
-    SleeplessSceneBaseOffer::SetSleepTimeout(!param && sleeplessScene->IsNotSleep(Stage::ActiveSceneName()));
+    sleep_on_panel(*sleeplessScene, param);
 }
 
 void PausePanel::Describe(Schema& schema) {
@@ -34,7 +29,7 @@ void PausePanel::OnCreate() {
 
 void PausePanel::OnFirstFrame() {
     DialoguePanel::OnFirstFrame();
-    sleeplessScene = SceneManagement::SceneLoaderBase::FindOffer<SleeplessSceneBaseOffer>();
+    sleeplessScene = find_sleepless();
 }
 
 void PausePanel::OnEnable() {

@@ -9,7 +9,6 @@ namespace {
 
 using namespace Jov_Tutorials;
 
-constexpr float kTwistScale = 1.5f;
 constexpr float kTwistAngle = 25;
 
 }  // namespace
@@ -34,14 +33,12 @@ void FingerRefill::PlayFingerTutorialTup() {
     if (isTupCap) return;
     const Object& cap = gameManager->CurrentCar().Cap();
     fingerTutorial = &FingerTutorial::Of(Tap(cap, /*scaleWhileTap=*/false).SetLoops(Tween::kForever));
-    fingerTutorial->GetFinger().SetScale(1);
     fingerTutorial->Play();
 }
 
 void FingerRefill::PlatFingerTutorialTwist() {
     fingerTutorial =
         &FingerTutorial::Of(Twist(*FingerTwistPos, RotationType::ClockWise).SetLoops(Tween::kForever));
-    fingerTutorial->GetFinger().SetScale(kTwistScale);
     fingerTutorial->GetFinger().SetEulerAngle({0, 0, kTwistAngle});
     fingerTutorial->Play();
 }
