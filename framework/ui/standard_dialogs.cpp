@@ -35,15 +35,16 @@ void PausePanel::OnFirstFrame() {
 void PausePanel::OnEnable() {
     DialoguePanel::OnEnable();
     OnPause(PauseManager::IsPaused());
-    PauseManager::OnPause() += {this, &PausePanel::OnPause};
-    if (show_on_esc) KeyListener::AddKey(kEscapeKey, {this, &PausePanel::OnKey});
+    Listen(PauseManager::OnPause(), {this, &PausePanel::OnPause});
+    if (show_on_esc) {
+        KeyListener::AddKey(kEscapeKey);
+        Listen(KeyListener::OnKeyPressed(), {this, &PausePanel::OnKey});
+    }
 }
 
 void PausePanel::OnDisable() {
     DialoguePanel::OnDisable();
-    PauseManager::OnPause() -= {this, &PausePanel::OnPause};
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
-    if (show_on_esc) KeyListener::OnKeyPressed() -= {this, &PausePanel::OnKey};
 }
 
 void PausePanel::OnBlockerClick() {
@@ -86,11 +87,8 @@ void QuitMenu::Describe(Schema& schema) {
 }
 
 void QuitMenu::OnEnable() {
-    KeyListener::AddKey(kEscapeKey, {this, &QuitMenu::OnKey});
-}
-
-void QuitMenu::OnDisable() {
-    KeyListener::OnKeyPressed() -= {this, &QuitMenu::OnKey};
+    KeyListener::AddKey(kEscapeKey);
+    Listen(KeyListener::OnKeyPressed(), {this, &QuitMenu::OnKey});
 }
 
 void QuitMenu::OnKey(const KeyCode& key) {

@@ -60,7 +60,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnKey(const KeyCode& key);

@@ -23,17 +23,10 @@ void FingerRefill::Describe(Schema& schema) {
 }
 
 void FingerRefill::OnEnable() {
-    Refill::Car::onCarRedy() += {this, &FingerRefill::PlayFingerTutorialTup};
-    GasTank::onShowGas() += {this, &FingerRefill::PlatFingerTutorialTwist};
-    TapOnCollider::OnTapTank() += {this, &FingerRefill::StopFingerTutorial};
-    RotationCup::onCupOpen() += {this, &FingerRefill::StopFingerTutorial};
-}
-
-void FingerRefill::OnDisable() {
-    Refill::Car::onCarRedy() -= {this, &FingerRefill::PlayFingerTutorialTup};
-    GasTank::onShowGas() -= {this, &FingerRefill::PlatFingerTutorialTwist};
-    TapOnCollider::OnTapTank() -= {this, &FingerRefill::StopFingerTutorial};
-    RotationCup::onCupOpen() -= {this, &FingerRefill::StopFingerTutorial};
+    Listen(Refill::Car::onCarRedy(), {this, &FingerRefill::PlayFingerTutorialTup});
+    Listen(GasTank::onShowGas(), {this, &FingerRefill::PlatFingerTutorialTwist});
+    Listen(TapOnCollider::OnTapTank(), {this, &FingerRefill::StopFingerTutorial});
+    Listen(RotationCup::onCupOpen(), {this, &FingerRefill::StopFingerTutorial});
 }
 
 void FingerRefill::PlayFingerTutorialTup() {
