@@ -28,7 +28,7 @@ std::optional<float> PixelsPerUnit(const Object& hand) {
 
 }  // namespace
 
-void HandSize::OnLateUpdate() {
+void HandSize::Fit() {
     const auto pixels_per_unit = PixelsPerUnit(Owner());
     const Object* parent = Owner().Parent();
     const float parents = parent ? Magnitude(parent->LocalToWorld()) : 1;

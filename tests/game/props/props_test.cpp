@@ -137,6 +137,12 @@ TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsG
         EXPECT_LT(hand.Position().x, middle.x);  // mirrored, the hand lies to the left
         EXPECT_LT(hand.Position().y, middle.y);
         At<FingerSwipe>("Big/Beside").Off();
+
+        // A hand that shows in the middle of a frame has its size in that frame's picture.
+        At("Knock").SetActive(true);
+        EXPECT_NEAR(std::sqrt(std::abs(At("Knock/Tip/Hand").LocalToWorld().Determinant())), grown, 1e-4f)
+            << camera_size;
+        At("Knock").SetActive(false);
     }
 }
 
