@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace game {
 namespace {
@@ -15,8 +17,9 @@ float Magnitude(const Affine& transform) {
 }
 
 // Screen pixels that a unit of the world covers where the hand is; none while no camera shows it. A
-// canvas, too, lies in the world.
+// canvas, too, lies in the world, but the world of one laid over the screen is the screen's pixels.
 std::optional<float> PixelsPerUnit(const Object& hand) {
+    if (const auto* canvas = hand.GetInParents<Canvas>(); canvas && canvas->IsOverlay()) return 1.f;
     const Camera* viewer = nullptr;
     for (const Camera* camera : Camera::All()) {
         if (camera->View().Contains(Vec2(hand.Position()))) viewer = camera;  // the last drawn is on top
@@ -28,13 +31,15 @@ std::optional<float> PixelsPerUnit(const Object& hand) {
 
 }  // namespace
 
-void HandSize::OnLateUpdate() {
+void HandSize::Fit() {
     const auto pixels_per_unit = PixelsPerUnit(Owner());
     const Object* parent = Owner().Parent();
     const float parents = parent ? Magnitude(parent->LocalToWorld()) : 1;
     if (!pixels_per_unit || *pixels_per_unit <= 0 || parents <= 0) return;
-    const float world =
-        kArtPixelsPerUnit * static_cast<float>(Screen::Height()) / (kArtScreenHeight * *pixels_per_unit);
+    // An interface image spans a unit of its canvas for each pixel of its picture.
+    const float picture = Owner().GetInChildren<UiImage>(true) ? Sprite::kPixelsPerUnit : 1;
+    const float world = kArtPixelsPerUnit * static_cast<float>(Screen::Height()) /
+                        (kArtScreenHeight * *pixels_per_unit * picture);
     const Vec2 own = Owner().LocalScale();
     const Vec2 sign{own.x < 0 ? -1.f : 1.f, own.y < 0 ? -1.f : 1.f};
     Owner().SetLocalScale(sign * (world / parents));

@@ -10,8 +10,13 @@ namespace game {
 // still pulse.
 class HandSize final : public Component {
 private:
-    // After tweens and animation, which may scale the parents.
-    void OnLateUpdate() override;
+    // At once when it shows or moves to another parent, so that its first picture has the size too; and
+    // after tweens and animation, which may scale the parents or move the camera.
+    void OnEnable() override { Fit(); }
+    void OnReparented() override { Fit(); }
+    void OnLateUpdate() override { Fit(); }
+
+    void Fit();
 };
 
 }  // namespace game

@@ -1,5 +1,4 @@
 #include "engine/core/routine_runner.h"
-#include "engine/core/world.h"
 #include "engine/render/screen.h"
 #include "game/tutorial/hint_hands.h"
 #include "tools/playtest/commands.h"
@@ -117,35 +116,26 @@ Routine Imitate(Hand& hand) {
     co_await Wait::RealSeconds(kPause);
 }
 
-// Keeps one imitation at work, and starts afresh in each scene.
+// Keeps one imitation at work. It knows nothing of scenes: only the hands tell it what to do.
 class Follower {
 public:
     explicit Follower(Hand& hand) : hand_(hand) {}
-    ~Follower() { Interrupt(); }
+    ~Follower() {
+        for (const RoutineHandle& act : acts_) act.Stop();
+        hand_.LiftAll();
+    }
 
     void BeforeFrame() {
-        if (scene_ != &World::ActiveScene()) {
-            scene_ = &World::ActiveScene();
-            Interrupt();
-            next_ = Time::UnscaledNow() + kFirstLook;
-        }
         if (!acts_.empty() && acts_.back().IsRunning()) return;
         acts_.clear();
-        if (Time::UnscaledNow() >= next_ && !game::HintHands::OnScreen().empty()) {
+        if (Time::UnscaledNow() >= kFirstLook && !game::HintHands::OnScreen().empty()) {
             RoutineRunner::Start(Imitate(hand_), acts_);
         }
     }
 
 private:
-    void Interrupt() {
-        for (const RoutineHandle& act : std::exchange(acts_, {})) act.Stop();
-        hand_.LiftAll();
-    }
-
     Hand& hand_;
     std::vector<RoutineHandle> acts_;
-    Handle<Scene> scene_;
-    double next_ = 0;
 };
 
 }  // namespace

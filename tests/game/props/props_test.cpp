@@ -137,6 +137,22 @@ TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsG
         EXPECT_LT(hand.Position().x, middle.x);  // mirrored, the hand lies to the left
         EXPECT_LT(hand.Position().y, middle.y);
         At<FingerSwipe>("Big/Beside").Off();
+
+        // A hand that shows in the middle of a frame has its size in that frame's picture.
+        At("Knock").SetActive(true);
+        EXPECT_NEAR(std::sqrt(std::abs(At("Knock/Tip/Hand").LocalToWorld().Determinant())), grown, 1e-4f)
+            << camera_size;
+        At("Knock").SetActive(false);
+        // On a canvas laid over the screen, a picture of the interface is as big.
+        At("Knock").SetActive(true);
+        At("Over/Hint").SetActive(true);
+        const auto drawn = TouchProbe::ScreenRect(At("Knock/Tip/Hand"));
+        const auto laid_over = TouchProbe::ScreenRect(At("Over/Hint/Hand"));
+        ASSERT_TRUE(drawn && laid_over);
+        EXPECT_NEAR(laid_over->Size().x, drawn->Size().x, 0.5f) << camera_size;
+        EXPECT_NEAR(laid_over->Size().y, drawn->Size().y, 0.5f) << camera_size;
+        At("Knock").SetActive(false);
+        At("Over/Hint").SetActive(false);
     }
 }
 
