@@ -1,5 +1,6 @@
 """The layers and the folders of the engine and the framework include only what ARCHITECTURE.md lists
-above them, and no two folders of the tree include each other, however indirectly."""
+above them, no station includes another, and no two folders of the tree include each other, however
+indirectly."""
 
 import re
 import sys
@@ -54,14 +55,17 @@ def faults(root):
     layer_rank = {layer: rank for rank, layer in enumerate(layers)}
     for file, name in pairs:
         layer, other = file.split("/")[0], name.split("/")[0]
-        if layer in layer_rank and other in layer_rank and layer_rank[other] > layer_rank[layer]:
-            found.append(f"{file} includes {name}, of a layer above")
+        if layer in layer_rank and (other not in layer_rank or layer_rank[other] > layer_rank[layer]):
+            found.append(f"{file} includes {name}, of a layer above")  # the tools stand above them all
             continue
+        here, there = node(file, uses_own_layer), node(name, uses_own_layer)
+        stations_apart = here.startswith("game/") and there not in (here, "game/stations/shared")
+        if there.startswith("game/stations/") and stations_apart:
+            found.append(f"{file} includes {name}, of a station")
         folders = layers.get(layer)
         if layer != other or not folders:
             continue
         rank = {folder: i for i, folder in enumerate(folders)}
-        here, there = node(file, uses_own_layer), node(name, uses_own_layer)
         for folder in {here, there} - {f"{layer}: above its folders", f"{layer}: below its folders"}:
             if folder.split("/")[1] not in rank:
                 found.append(f"{folder} is missing from the written order")
@@ -141,11 +145,16 @@ class Includes(unittest.TestCase):
             "engine/ui/button.h": '#include "engine/core/log.h"',
             "game/a/a.h": '#include "engine/engine.h"',
             "game/b/b.h": '#include "game/a/a.h"',
+            "game/stations/shared/mask.h": '#include "game/a/a.h"',
+            "game/stations/paint/paint.h": '#include "game/stations/shared/mask.h"',
+            "tools/bake/atlas.h": '#include "engine/core/log.h"',
         }
         cases = {
             "": [],
             "engine/core/log.cpp": ['#include "engine/ui/button.h"', "of a folder written above"],
             "engine/core/game.cpp": ['#include "game/a/a.h"', "of a layer above"],
+            "game/a/tool.cpp": ['#include "tools/bake/atlas.h"', "of a layer above"],
+            "game/stations/wash/paint.cpp": ['#include "game/stations/paint/paint.h"', "of a station"],
             "engine/core/all.cpp": ['#include "engine/engine.h"', "which stands above the folders"],
             "engine/audio/mixer.h": ['#include "engine/core/log.h"', "engine/audio is missing"],
             "game/a/back.cpp": ['#include "game/b/b.h"', "a circle: game/a -> game/b -> game/a"],

@@ -108,7 +108,7 @@ std::string FileExtension(TextFormat format) {
 }
 
 void InitLanguageText(Language lang) {
-    if (!AreTablesOn() || (loaded_text && loaded_text->loaded_lang == lang)) return;
+    if (!load_table || !AreTablesOn() || (loaded_text && loaded_text->loaded_lang == lang)) return;
     const auto& settings = JovSettings::settings();
     load_table(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang);
 }

@@ -33,7 +33,8 @@ public:
     static void OverrideBannerSettings(std::optional<bool> visible, Advertising::BannerPosition pos);
 
     // Filled by the advertising folder's Register: the interstitial of a simulated transition, and the
-    // banner's override.
+    // banner's override. While empty, a simulated transition shows no advertisement and the override is
+    // not kept.
     static inline void (*show_interstitial)() = nullptr;
     static inline void (*override_banner)(std::optional<bool> visible,
                                           Advertising::BannerPosition pos) = nullptr;

@@ -11,7 +11,7 @@ namespace Jov {
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
     DialoguePanel::ShowPannel(param, use_tween);
-    if (!sleeplessScene) return;
+    if (!sleeplessScene || !sleep_on_panel) return;
     sleep_on_panel(*sleeplessScene, param);
 }
 
@@ -29,7 +29,7 @@ void PausePanel::OnCreate() {
 
 void PausePanel::OnFirstFrame() {
     DialoguePanel::OnFirstFrame();
-    sleeplessScene = find_sleepless();
+    sleeplessScene = find_sleepless ? find_sleepless() : nullptr;
 }
 
 void PausePanel::OnEnable() {

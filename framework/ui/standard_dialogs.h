@@ -23,7 +23,8 @@ public:
     bool ignore_application_pause = true;  // false: the game is still paused on return from the background
 
     // Filled by the scene folder's Register: the loader's sleepless offer, looked up at the first frame,
-    // and what it does to the screen's sleep as the panel shows or hides.
+    // and what it does to the screen's sleep as the panel shows or hides. While they are empty the panel
+    // finds no offer and leaves the screen's sleep alone.
     static inline std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> (*find_sleepless)() = nullptr;
     static inline void (*sleep_on_panel)(SceneManagement::SleeplessSceneBaseOffer& offer,
                                          bool shown) = nullptr;

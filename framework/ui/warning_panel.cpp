@@ -82,7 +82,7 @@ void WarningPanel::Hide() {
 WarningPanel& WarningPanel::ShowUpdateApplication() {
     WarningPanel& box = Show(EnglishOrRussian("Please update!", "Пожалуйста, обновите игру!"), true, true);
     box.SetTitle(EnglishOrRussian("Update is available!", "Вышло важное обновление!"));
-    const bool has_store_page = Device::Facts().platform == Platform::Android;
+    const bool has_store_page = Device::Facts().platform == Platform::Android && store_page;
     return box.OnAccept(has_store_page ? Action(&OpenStorePage) : Action(&box, &WarningPanel::Close), false);
 }
 

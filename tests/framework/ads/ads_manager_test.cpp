@@ -99,6 +99,18 @@ TEST_F(FullscreenAds, NoOutcomeOfAnInterstitialLeavesATransitionInTheDark) {
     }
 }
 
+TEST_F(FullscreenAds, AFadeOfTheGamesLoaderShowsAnInterstitialInTheDarkOnlyWhenAsked) {
+    LaunchAndWaitForManager();
+    for (const bool show_ads : {false, true}) {
+        int darkened = 0;
+        SceneLoader::SimulateTransition({kNoOwner, [&] { ++darkened; }}, show_ads, -1);
+        EXPECT_EQ(HeardToTheEnd(), show_ads ? "interstitial interstitial-closed" : "") << show_ads;
+        EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+        EXPECT_EQ(darkened, 1);
+        EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
+    }
+}
+
 TEST_F(FullscreenAds, TheIntervalStartsWithTheManagerAndAfterEachAd) {
     Advertising::CurrentSdk().settings.interstitial_interval = 20;
     LaunchAndWaitForManager();

@@ -3,6 +3,7 @@
 #include "engine/loop/loop.h"
 #include "engine/platform/application.h"
 #include "engine/scene/assets.h"
+#include "framework/store/const_settings.h"
 #include "framework/ui/warning_panel.h"
 #include "tests/framework/store/store_fixture.h"
 #include "tests/support/touch.h"
@@ -31,6 +32,14 @@ protected:
         RunSeconds(1);
     }
     static Spot CancelButton() { return *WarningPanel::agent->cancel_button; }
+    static std::vector<std::string> OpenedAddresses() {
+        std::vector<std::string> opened;
+        for (const auto& call : Traced("call")) {
+            if (std::get<std::string>(call.fields.front().value) == "url")
+                opened.push_back(std::get<std::vector<std::string>>(call.fields.back().value).at(0));
+        }
+        return opened;
+    }
 };
 
 TEST_F(VersionCheck, ANewerVersionIsOfferedAndAfterTwoWeeksForced) {
@@ -42,6 +51,9 @@ TEST_F(VersionCheck, ANewerVersionIsOfferedAndAfterTwoWeeksForced) {
     RunSeconds(3);
     EXPECT_EQ(Required(), "1.10");
     ASSERT_TRUE(WarningPanel::IsShown());
+    Click(*WarningPanel::agent->accept_button);
+    EXPECT_THAT(OpenedAddresses(), testing::ElementsAre(Jov::ConstSettings::GetApplicationMarketURL()));
+    ASSERT_TRUE(WarningPanel::IsShown()) << "the prompt stays once its store page is open";
     Click(CancelButton());
     EXPECT_FALSE(WarningPanel::IsShown());
 
