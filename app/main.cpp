@@ -1,5 +1,6 @@
 #include <random>
 
+#include "app/identity.h"
 #include "app/options.h"
 #include "engine/loop/loop.h"
 #include "engine/loop/window.h"
@@ -42,6 +43,7 @@ void StartGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::NameTheGame();
     Device::ReadFromSystem();
     WindowOptions window{.title = Device::Facts().product_name};
 

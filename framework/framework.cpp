@@ -7,9 +7,9 @@
 #include "framework/localization/register.h"
 #include "framework/native/register.h"
 #include "framework/scenes/register.h"
+#include "framework/store/register.h"
 #include "framework/tools/hidden/register.h"
 #include "framework/tools/rating/register.h"
-#include "framework/tools/store/register.h"
 #include "framework/ui/register.h"
 #include "framework/utility/register.h"
 

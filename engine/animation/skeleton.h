@@ -33,7 +33,6 @@ public:
                                std::string obj_name = "");
     // An animation that keys nothing: the bones return to the setup pose.
     TrackEntryRef SetEmptyAnimation(int track);
-    TrackEntryRef AddEmptyAnimation(int track, float delay = 0);
     // Ends what plays and drops what waits. The pose holds.
     void ClearTrack(int track);
 

@@ -81,10 +81,6 @@ TrackEntryRef Skeleton::SetEmptyAnimation(int track) {
     return SetAnimation(track, &EmptyAnimation(), false);
 }
 
-TrackEntryRef Skeleton::AddEmptyAnimation(int track, float delay) {
-    return AddAnimation(track, &EmptyAnimation(), false, delay);
-}
-
 void Skeleton::ClearTrack(int track) {
     TrackAt(track).waiting.clear();
     End(Current(track));

@@ -15,8 +15,8 @@ class Camera;
 class TweenRun;
 class UiRect;
 
-// How a cycle follows the last: from the start again, backwards, or onwards from its end.
-NAMED_ENUM(LoopType, Restart, Yoyo, Incremental);
+// How a cycle follows the last: from the start again, or backwards.
+NAMED_ENUM(LoopType, Restart, Yoyo);
 NAMED_ENUM(PathType, Linear, CatmullRom);
 
 // Changes something over time. It plays from the moment it is made:

@@ -29,10 +29,7 @@ public:
         return Gap(from_, to_);
     }
     // The game compares end values exactly.
-    void Show(float progress, int laps) override {
-        progress += static_cast<float>(laps);
-        set_(progress == 1 ? to_ : Lerp(from_, to_, progress));
-    }
+    void Show(float progress) override { set_(progress == 1 ? to_ : Lerp(from_, to_, progress)); }
 
 private:
     std::function<T()> get_;
@@ -48,7 +45,7 @@ public:
           number_([from] { return from; }, [this](float value) { show_(value); }, to) {}
 
     float Begin() override { return number_.Begin(); }
-    void Show(float progress, int laps) override { number_.Show(progress, laps); }
+    void Show(float progress) override { number_.Show(progress); }
     bool IsOrphaned() const override { return show_.IsOrphaned(); }
 
 private:
@@ -81,7 +78,7 @@ public:
         return knots_.back().distance;
     }
 
-    void Show(float progress, int laps) override {
+    void Show(float progress) override {
         const float distance = std::clamp(progress, 0.0f, 1.0f) * knots_.back().distance;
         const auto next = std::ranges::upper_bound(knots_, distance, {}, &Knot::distance);
         const auto last = std::prev(next);
@@ -89,7 +86,6 @@ public:
         if (next != knots_.end()) {
             place = Lerp(place, next->place, (distance - last->distance) / (next->distance - last->distance));
         }
-        place += (knots_.back().place - knots_.front().place) * static_cast<float>(laps);
         passed_ = static_cast<int>(last - knots_.begin()) / pieces_;
         local_ ? object_.SetLocalPosition(place) : object_.SetPosition(place);
     }
@@ -137,8 +133,7 @@ public:
         turn_ = way_ == Way::Exact ? to_ - from_ : ShortestTurn(from_, to_);
         return std::abs(turn_);
     }
-    void Show(float progress, int laps) override {
-        progress += static_cast<float>(laps);
+    void Show(float progress) override {
         const float angle = progress == 1 ? to_ : from_ + turn_ * progress;
         way_ == Way::ShortestLocal ? object_.SetLocalAngle(angle) : object_.SetAngle(angle);
     }
@@ -167,7 +162,7 @@ public:
         rest_ = object_.LocalScale();
         return 1;
     }
-    void Show(float progress, int) override {
+    void Show(float progress) override {
         const std::size_t jolts = offsets_.size() - 1;
         const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(jolts);
         const std::size_t jolt = std::min(static_cast<std::size_t>(place), jolts - 1);

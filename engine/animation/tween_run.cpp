@@ -36,7 +36,7 @@ public:
         return static_cast<float>(seconds_);
     }
 
-    void Show(float progress, int) override {
+    void Show(float progress) override {
         if (progress * seconds_ < time_) return GoBack(progress * seconds_);
         time_ = progress * seconds_;
         // By index: a callback may add a step.
@@ -45,7 +45,7 @@ public:
         }
     }
 
-    void Skip(float progress, int) override {
+    void Skip(float progress) override {
         if (progress * seconds_ < time_) return GoBack(progress * seconds_);
         time_ = progress * seconds_;
         for (const Step& step : steps_) {
@@ -231,13 +231,13 @@ void TweenRun::SkipTo(double time) {
     const int done = CyclesDoneAt(time);
     at_end_ = done == settings.cycles;
     cycle_ = at_end_ ? done - 1 : done;
-    motion_->Skip(ProgressAt(cycle_, time), LapsAt(cycle_));
+    motion_->Skip(ProgressAt(cycle_, time));
 }
 
 void TweenRun::Show(double time) {
     if (over_) return;
     const int passed = motion_->WaypointsPassed();
-    motion_->Show(ProgressAt(cycle_, time), LapsAt(cycle_));
+    motion_->Show(ProgressAt(cycle_, time));
     for (int count = std::abs(motion_->WaypointsPassed() - passed); count > 0; --count)
         Raise(Notice::Waypoint);
 }

@@ -15,10 +15,10 @@ public:
 
     // Reads the start value and returns the length of the way.
     virtual float Begin() { return 1; }
-    // `progress` is eased and may overshoot; `laps` whole ways lie behind it in an incremental loop.
-    virtual void Show(float /*progress*/, int /*laps*/) {}
+    // `progress` is eased and may overshoot.
+    virtual void Show(float /*progress*/) {}
     // Like Show, for a jump that must not run callbacks.
-    virtual void Skip(float progress, int laps) { Show(progress, laps); }
+    virtual void Skip(float progress) { Show(progress); }
     virtual void Rewind() {}
     virtual void Pause() {}
     virtual int WaypointsPassed() const { return 0; }
@@ -75,7 +75,6 @@ private:
     double TotalSeconds() const;
     int CyclesDoneAt(double time) const;
     float ProgressAt(int cycle, double time) const;
-    int LapsAt(int cycle) const { return settings.loop_type == LoopType::Incremental ? cycle : 0; }
 
     void Measure();
     void Begin();

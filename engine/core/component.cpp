@@ -20,6 +20,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return RoutineRunner::Start(std::move(routine), routines_);
 }
 
+void Component::StopListening() {
+    for (Subscription& subscription : std::exchange(listening_, {})) {
+        Guarded([&] { subscription.Leave(); });
+    }
+}
+
 void Component::StopRoutines() {
     for (const RoutineHandle& routine : std::exchange(routines_, {})) routine.Stop();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -57,12 +59,21 @@ protected:
     // Lower runs earlier, in every hook; equals run in the order of their file.
     virtual int ExecutionOrder() const { return 0; }
 
+    // Joins now and leaves just before the next disable hook, or at destruction, even if the list is gone.
+    template <class List>
+    void Listen(List&& list, typename std::remove_cvref_t<List>::Listener listener) {
+        listening_.push_back(list.Join(std::move(listener)));
+    }
+
 private:
     friend class Object;
     friend class World;
 
+    void StopListening();
+
     Object* owner_ = nullptr;
     std::vector<RoutineHandle> routines_;
+    std::vector<Subscription> listening_;
     long serial_ = 0;
     bool enabled_ = true;
     bool created_ = false;

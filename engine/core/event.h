@@ -1,23 +1,52 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/callback.h"
 
 namespace engine {
 
+// The way back out of a list that was joined. Leaving a second time, or a list that is gone, does
+// nothing.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> leave) : leave_(std::move(leave)) {}
+
+    // Leaves by emptying the very place that joining took, wherever it stands by then.
+    template <class Listener>
+    static Subscription ToSlot(const std::shared_ptr<Listener>& slot) {
+        return Subscription([slot = std::weak_ptr(slot)] {
+            if (const auto place = slot.lock()) *place = nullptr;
+        });
+    }
+
+    void Leave() {
+        if (const auto leave = std::exchange(leave_, nullptr)) leave();
+    }
+
+private:
+    std::function<void()> leave_;
+};
+
 // A list of listeners, called in the order of joining. Joining twice means being called twice.
-// A listener leaves by `-=` or when its owner is destroyed; a hidden owner keeps listening.
+// A listener leaves by `-=`, by its subscription or when its owner is destroyed; a hidden owner keeps
+// listening.
 template <class... Args>
 class Event {
 public:
     using Listener = Callback<Args...>;
 
-    void operator+=(Listener listener) {
+    void operator+=(Listener listener) { Join(std::move(listener)); }
+    // Joins as `+=` does and tells how to leave again.
+    Subscription Join(Listener listener) {
         std::erase_if(slots_, [](const auto& slot) { return !*slot; });
-        if (listener) slots_.push_back(std::make_shared<Listener>(std::move(listener)));
+        if (!listener) return {};
+        return Subscription::ToSlot(slots_.emplace_back(std::make_shared<Listener>(std::move(listener))));
     }
     // Removes the latest equal listener.
     void operator-=(const Listener& listener) {

@@ -158,6 +158,7 @@ void World::Refresh(std::vector<Component*> components) {
         if (!active) component->StopRoutines();
         if (component->running_ && !(active && component->enabled_)) {
             component->running_ = false;
+            component->StopListening();
             Guarded([&] { component->OnDisable(); });
         }
     }
@@ -263,6 +264,7 @@ void World::Retire(const std::vector<Component*>& components) {
     }
     for (Component* component : components) {
         component->StopRoutines();
+        component->StopListening();
         component->scheduled_ = false;
         component->EndLife();
     }

@@ -26,7 +26,8 @@ int levels_below_best = 0;
 struct TemporaryFolder {
     TemporaryFolder() {
         std::error_code ignored;
-        std::string name = fs::temp_directory_path(ignored) / "little-garage-XXXXXX";
+        const std::string& game = Facts().folder_name;
+        std::string name = fs::temp_directory_path(ignored) / ((game.empty() ? "game" : game) + "-XXXXXX");
         made = mkdtemp(name.data()) != nullptr;
         path = name;
     }

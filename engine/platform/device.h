@@ -33,8 +33,11 @@ struct DeviceFacts {
     bool may_turn_to_landscape = true;
     bool may_turn_to_portrait = false;
 
-    std::string product_name = "Little Garage";
-    std::string identifier = "org.littlegarage.game";
+    // Who the game is, as the program says: its name, its identifier in the stores, and its folder
+    // among the user's data and cache folders. Without the folder it keeps nothing of the user's.
+    std::string product_name;
+    std::string identifier;
+    std::string folder_name;
     std::string version;  // the project's, as "1.0.0"
     std::string engine_name = "Garage Engine";
     std::string engine_version;

@@ -9,12 +9,12 @@
 
 #include <system_error>
 
+#include "engine/platform/device.h"
+
 namespace engine::Files {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kGameFolder = "little-garage";
 
 enum class Refusal { NotRegular = 1, TooLarge };
 
@@ -96,10 +96,11 @@ void WriteAtomically(const fs::path& file, std::string_view content) {
 }
 
 fs::path UserFolder(const char* xdg_variable, const char* fallback) {
-    if (const char* base = std::getenv(xdg_variable); base && *base == '/')
-        return fs::path(base) / kGameFolder;
+    const std::string& game = Device::Facts().folder_name;
+    if (game.empty()) return {};
+    if (const char* base = std::getenv(xdg_variable); base && *base == '/') return fs::path(base) / game;
     const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) / fallback / kGameFolder : fs::path();
+    return home && *home ? fs::path(home) / fallback / game : fs::path();
 }
 
 }  // namespace engine::Files

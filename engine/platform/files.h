@@ -15,7 +15,8 @@ std::string Read(const std::filesystem::path& file);
 // The folder must exist. A link at the name is replaced, never written through.
 void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 
-// The game's folder below an XDG base folder, or below `fallback` in the home folder; else empty.
+// The game's folder (its facts' `folder_name`) below an XDG base folder, or below `fallback` in the
+// home folder; else, or without a folder name, empty.
 std::filesystem::path UserFolder(const char* xdg_variable, const char* fallback);
 
 }  // namespace engine::Files

@@ -20,15 +20,9 @@ void BannerListener::Describe(Schema& schema) {
 
 void BannerListener::OnEnable() {
     UpdateBannerPanel();
-    AdsManager::OnBannerHidden() += {this, &BannerListener::UpdateBannerPanel};
-    AdsManager::OnBannerShown() += {this, &BannerListener::UpdateBannerPanel};
-    AdsManager::OnAdsEnabled() += {this, &BannerListener::UpdateBannerPanel};
-}
-
-void BannerListener::OnDisable() {
-    AdsManager::OnBannerHidden() -= {this, &BannerListener::UpdateBannerPanel};
-    AdsManager::OnBannerShown() -= {this, &BannerListener::UpdateBannerPanel};
-    AdsManager::OnAdsEnabled() -= {this, &BannerListener::UpdateBannerPanel};
+    Listen(AdsManager::OnBannerHidden(), {this, &BannerListener::UpdateBannerPanel});
+    Listen(AdsManager::OnBannerShown(), {this, &BannerListener::UpdateBannerPanel});
+    Listen(AdsManager::OnAdsEnabled(), {this, &BannerListener::UpdateBannerPanel});
 }
 
 void BannerPannelCollider::Describe(Schema& schema) {

@@ -18,7 +18,6 @@ protected:
     // `sz` is in screen pixels, and zero without a banner.
     virtual void BannerUpdated(Vec2 /*sz*/, Vec2 /*anchor*/) {}
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 // Lays the BoxCollider of its object over the banner, so that a near miss touches nothing behind it.

@@ -5,9 +5,9 @@
 #include "engine/platform/files.h"
 #include "framework/ads/ads_manager.h"
 #include "framework/core/utils.h"
-#include "framework/tools/store/store_addresses.h"
-#include "framework/tools/store/store_loaders.h"
-#include "framework/tools/store/store_pages.h"
+#include "framework/store/store_addresses.h"
+#include "framework/store/store_loaders.h"
+#include "framework/store/store_pages.h"
 
 namespace Jov {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/tools/store/application_info.h"
+#include "framework/store/application_info.h"
 
 namespace Jov {
 

@@ -1,11 +1,20 @@
 #include "framework/ads/register.h"
 
 #include "framework/ads/ads_manager.h"
+#include "framework/ads/banner_lifecycle.h"
 #include "framework/ads/banner_listener.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/core/settings.h"
+#include "framework/scenes/scene_loader.h"
 
 namespace Jov {
+namespace {
+
+void OverrideBanner(std::optional<bool> visible, ADS::BannerPosition pos) {
+    if (auto* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, pos);
+}
+
+}  // namespace
 
 void RegisterAds() {
     Registry::AddComponent<ADS::Core::BannerListener>("BannerListener");
@@ -13,6 +22,8 @@ void RegisterAds() {
     AwakeStatic::AddHook<&AdsManager::AwakeManager>();
     AwakeStatic::AddHook<&ADS::SmallBannerLifecycle::StaticAwake>();
     SceneManagement::InitializeSceneOfferAttribute::Mark<SceneManagement::InterstitialAdsOffer>();
+    SceneLoader::show_interstitial = [] { AdsManager::ShowInterstitial(); };
+    SceneLoader::override_banner = &OverrideBanner;
 }
 
 }  // namespace Jov

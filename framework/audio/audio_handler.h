@@ -5,7 +5,7 @@
 
 #include "engine/audio/sound_source.h"
 #include "framework/audio/playing_sound.h"
-#include "framework/audio/stream_group.h"
+#include "framework/core/stream_group.h"
 
 namespace Jov::Audio {
 

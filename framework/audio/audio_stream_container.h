@@ -6,8 +6,8 @@
 
 #include "engine/audio/sound_source.h"
 #include "framework/audio/playing_sound.h"
-#include "framework/audio/stream_group.h"
 #include "framework/core/safe_event.h"
+#include "framework/core/stream_group.h"
 
 namespace Jov::Audio {
 

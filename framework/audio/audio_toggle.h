@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/audio/stream_group.h"
+#include "framework/core/stream_group.h"
 #include "framework/ui/click_handlers.h"
 
 namespace Jov::Audio {

@@ -11,6 +11,11 @@ struct EventAccess {
 
     void operator+=(Listener listener) const { add(std::move(listener)); }
     void operator-=(const Listener& listener) const { remove(listener); }
+    // The service is static, so leaving is its `-=`.
+    Subscription Join(Listener listener) const {
+        add(listener);
+        return Subscription([remove = remove, listener = std::move(listener)] { remove(listener); });
+    }
 
     void (*add)(Listener);
     void (*remove)(const Listener&);

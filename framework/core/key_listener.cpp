@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "framework/core/safe_event.h"
-#include "framework/scenes/scene_loader_base.h"
 
 namespace Jov {
 namespace {
@@ -38,7 +37,7 @@ void KeyListener::OnCreate() {
 }
 
 void KeyListener::OnUpdate() {
-    if (SceneManagement::SceneLoaderBase::IsLoadingLevel()) return;
+    if (is_transition_running && is_transition_running()) return;
     for (const KeyCode& key : std::vector(keys_to_check)) {
         if (Input::KeyPressed(key)) on_key_pressed.Invoke(key);
     }

@@ -19,6 +19,9 @@ public:
     static void AddKey(const KeyCode& key, Listener on_pressed = {});
     static void RemoveKey(const KeyCode& key);
 
+    // Whether a scene transition runs, when keys go unheard. Set by the scene folder's Register.
+    static inline bool (*is_transition_running)() = nullptr;
+
 private:
     static void Subscribe(Listener listener);
     static void Unsubscribe(const Listener& listener);

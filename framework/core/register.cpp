@@ -2,7 +2,7 @@
 
 #include "framework/core/endless_rotation.h"
 #include "framework/core/ordered_views.h"
-#include "framework/core/pause_buttons.h"
+#include "framework/core/pause_manager.h"
 #include "framework/core/service_fade.h"
 #include "framework/core/settings.h"
 #include "framework/core/tween_startup.h"
@@ -12,8 +12,6 @@ namespace Jov {
 void RegisterCore() {
     Registry::AddComponent<EndlessRotation>("EndlessRotation");
     Registry::AddComponent<OrderedSceneObject>("OrderedSceneObject");
-    Registry::AddComponent<PauseButton>("PauseButton");
-    Registry::AddComponent<PauseToggleButton>("PauseToggleButton");
     Registry::AddComponent<ServiceFade>("ServiceFade");
 
     AwakeStatic::AddHook<&PauseManager::StaticAwake>();

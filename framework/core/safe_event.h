@@ -15,13 +15,17 @@ class SafeEvent {
 public:
     using Listener = Callback<Args...>;
 
-    void operator+=(Listener listener) {
+    void operator+=(Listener listener) { Join(std::move(listener)); }
+    // Joins as `+=` does; leaving is what `-=` would do then.
+    Subscription Join(Listener listener) {
         std::erase_if(invocationList, [](const auto& slot) { return !*slot; });
-        if (listener && !Find(listener))
-            invocationList.push_back(std::make_shared<Listener>(std::move(listener)));
+        if (!listener) return {};
+        if (const auto* slot = Find(listener)) return Subscription::ToSlot(*slot);
+        return Subscription::ToSlot(
+            invocationList.emplace_back(std::make_shared<Listener>(std::move(listener))));
     }
     void operator-=(const Listener& listener) {
-        if (Listener* slot = Find(listener)) *slot = nullptr;
+        if (const auto* slot = Find(listener)) **slot = nullptr;
     }
     void Clear() {
         for (const auto& slot : std::exchange(invocationList, {})) *slot = nullptr;
@@ -44,10 +48,10 @@ private:
             if (!Utils::Try("SafeEvent", [&] { (*slot)(args...); })) *slot = nullptr;
         }
     }
-    Listener* Find(const Listener& listener) const {
+    const std::shared_ptr<Listener>* Find(const Listener& listener) const {
         const auto found =
             std::ranges::find_if(invocationList, [&](const auto& slot) { return *slot == listener; });
-        return found == invocationList.end() ? nullptr : found->get();
+        return found == invocationList.end() ? nullptr : &*found;
     }
 
     Slots invocationList;
@@ -60,20 +64,27 @@ class Multicast {
 public:
     using Listener = Callback<Args...>;
 
-    void operator+=(Listener listener) {
-        std::erase_if(listeners_, [](const Listener& joined) { return !joined; });
-        if (listener) listeners_.push_back(std::move(listener));
+    void operator+=(Listener listener) { Join(std::move(listener)); }
+    // Joins as `+=` does and tells how to leave again.
+    Subscription Join(Listener listener) {
+        std::erase_if(slots_, [](const auto& slot) { return !*slot; });
+        if (!listener) return {};
+        return Subscription::ToSlot(slots_.emplace_back(std::make_shared<Listener>(std::move(listener))));
     }
     void operator-=(const Listener& listener) {
-        const auto latest = std::find(listeners_.rbegin(), listeners_.rend(), listener);
-        if (latest != listeners_.rend()) listeners_.erase(std::prev(latest.base()));
+        const auto latest =
+            std::find_if(slots_.rbegin(), slots_.rend(), [&](const auto& slot) { return *slot == listener; });
+        if (latest != slots_.rend()) slots_.erase(std::prev(latest.base()));
     }
+    // Calls those who listened when the raise began.
     void Invoke(Args... args) const {
-        for (const Listener& listener : std::vector(listeners_)) listener(args...);
+        std::vector<Listener> listeners;
+        for (const auto& slot : slots_) listeners.push_back(*slot);
+        for (const Listener& listener : listeners) listener(args...);
     }
 
 private:
-    std::vector<Listener> listeners_;
+    std::vector<std::shared_ptr<Listener>> slots_;
 };
 
 }  // namespace Jov

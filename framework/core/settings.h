@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "engine/platform/device.h"
-#include "framework/audio/stream_group.h"
-#include "framework/localization/language.h"
-#include "framework/localization/text_format.h"
-#include "framework/scenes/path_info.h"
+#include "framework/core/language.h"
+#include "framework/core/path_info.h"
+#include "framework/core/stream_group.h"
+#include "framework/core/text_format.h"
 
 namespace Jov {
 

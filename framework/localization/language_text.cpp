@@ -6,11 +6,7 @@ namespace Jov::Localization {
 
 void TranslatedText::OnEnable() {
     Refresh();
-    LocalizationManager::OnLanguageLoaded() += {this, &TranslatedText::Refresh};
-}
-
-void TranslatedText::OnDisable() {
-    LocalizationManager::OnLanguageLoaded() -= {this, &TranslatedText::Refresh};
+    Listen(LocalizationManager::OnLanguageLoaded(), {this, &TranslatedText::Refresh});
 }
 
 void TranslatedText::Refresh() {

@@ -12,7 +12,6 @@ using LocalizedTextKeyAttribute = std::string;
 class TranslatedText : public Component {
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Refresh();
 
     virtual std::string Translate(const std::string& shown) = 0;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/language.h"
 #include "framework/core/safe_event.h"
-#include "framework/localization/language.h"
 
 // Which language the game speaks.
 namespace Languages {

@@ -2,8 +2,8 @@
 
 #include "framework/core/settings.h"
 #include "framework/localization/languages.h"
-#include "framework/localization/loadable_lang_text.h"
 #include "framework/localization/localization_storage.h"
+#include "framework/localization/localization_text.h"
 
 namespace Jov {
 
@@ -110,9 +110,7 @@ std::string FileExtension(TextFormat format) {
 void InitLanguageText(Language lang) {
     if (!AreTablesOn() || (loaded_text && loaded_text->loaded_lang == lang)) return;
     const auto& settings = JovSettings::settings();
-    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
-                                       &ResultLoadTextHandler, lang)
-        ->LoadOnZeroScene();
+    load_table(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang);
 }
 
 }  // namespace LocalizationManager

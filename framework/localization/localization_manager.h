@@ -4,9 +4,10 @@
 #include <string>
 
 #include "engine/audio/sound_clip.h"
+#include "framework/core/language.h"
+#include "framework/core/path_info.h"
 #include "framework/core/safe_event.h"
-#include "framework/localization/language.h"
-#include "framework/localization/text_format.h"
+#include "framework/core/text_format.h"
 
 namespace Jov::Localization {
 
@@ -46,5 +47,12 @@ void AddSound(const SoundClip* clip, bool multilanguage);
 
 std::string FileExtension(TextFormat format);
 void InitLanguageText(Languages::Language lang);  // for the clip store
+
+// Called once, with the table or none, whether it succeeded, and the language.
+using TableResult = Callback<const Localization::LocalizationText*, bool, Languages::Language>;
+// Makes the loadable of one language's table at `path` and hands it to the scene loader, which holds
+// the next scene until it is in. Filled by the scene folder's Register.
+inline void (*load_table)(const PathInfo& path, TextFormat format, TableResult done,
+                          Languages::Language lang) = nullptr;
 
 }  // namespace Jov::LocalizationManager

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "engine/audio/sound_clip.h"
+#include "framework/core/language.h"
 #include "framework/core/safe_event.h"
-#include "framework/localization/language.h"
 
 namespace Jov::Localization {
 

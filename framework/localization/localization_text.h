@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/localization/language.h"
-#include "framework/localization/text_format.h"
+#include "framework/core/language.h"
+#include "framework/core/text_format.h"
 
 namespace Jov::Localization {
 

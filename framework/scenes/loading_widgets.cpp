@@ -22,11 +22,7 @@ Routine Reveal(CanvasGroup& group) {
 
 void LoadingWidget::OnEnable() {
     Reset();
-    SceneLoaderBase::OnLoadProgressChange() += {this, &LoadingWidget::Show};
-}
-
-void LoadingWidget::OnDisable() {
-    SceneLoaderBase::OnLoadProgressChange() -= {this, &LoadingWidget::Show};
+    Listen(SceneLoaderBase::OnLoadProgressChange(), {this, &LoadingWidget::Show});
 }
 
 void LoadingIndicator::Show(float progress) {

@@ -13,7 +13,6 @@ protected:
 
 private:
     void OnEnable() final;
-    void OnDisable() final;
 };
 
 // Fills an image.

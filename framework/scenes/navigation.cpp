@@ -34,11 +34,8 @@ void SwitchBackToScene::Action() {
 }
 
 void SwitchBackToScene::OnEnable() {
-    KeyListener::AddKey(kEscapeKey, {this, &SwitchBackToScene::OnKey});
-}
-
-void SwitchBackToScene::OnDisable() {
-    KeyListener::OnKeyPressed() -= {this, &SwitchBackToScene::OnKey};
+    KeyListener::AddKey(kEscapeKey);
+    Listen(KeyListener::OnKeyPressed(), {this, &SwitchBackToScene::OnKey});
 }
 
 void SwitchBackToScene::OnKey(const KeyCode& key) {

@@ -28,7 +28,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnKey(const KeyCode& key);
 };
 

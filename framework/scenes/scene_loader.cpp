@@ -59,4 +59,14 @@ EventAccess<Scenes, Scenes> SceneLoader::OnSceneLoaded() {
     return {&JoinSceneLoaded, &LeaveSceneLoaded};
 }
 
+SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
+                                                        float override_duration) {
+    const Action ad_step = show_ads ? Action(kNoOwner, [] { show_interstitial(); }) : Action();
+    return SimulateTransition(std::move(on_screen_obscured), ad_step, override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, Advertising::BannerPosition pos) {
+    override_banner(visible, pos);
+}
+
 }  // namespace Jov

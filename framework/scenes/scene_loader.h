@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ads/ad_types.h"
+#include "engine/sdk/advertising.h"
 #include "framework/core/event_access.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
@@ -30,7 +30,13 @@ public:
     static EventAccess<Scenes, Scenes> OnSceneLoaded();
 
     // For the banner's next showing. Without `visible` the scene's rule decides.
-    static void OverrideBannerSettings(std::optional<bool> visible, ADS::BannerPosition pos);
+    static void OverrideBannerSettings(std::optional<bool> visible, Advertising::BannerPosition pos);
+
+    // Filled by the advertising folder's Register: the interstitial of a simulated transition, and the
+    // banner's override.
+    static inline void (*show_interstitial)() = nullptr;
+    static inline void (*override_banner)(std::optional<bool> visible,
+                                          Advertising::BannerPosition pos) = nullptr;
 };
 
 }  // namespace Jov

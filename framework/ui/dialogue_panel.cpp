@@ -54,11 +54,10 @@ void DialoguePanel::OnCreate() {
 }
 
 void DialoguePanel::OnEnable() {
-    blocker_handler->click += {this, &DialoguePanel::TakeBlockerClick};
+    Listen(blocker_handler->click, {this, &DialoguePanel::TakeBlockerClick});
 }
 
 void DialoguePanel::OnDisable() {
-    if (blocker_handler) blocker_handler->click -= {this, &DialoguePanel::TakeBlockerClick};
     DestroyLink();
 }
 

@@ -97,11 +97,7 @@ void LangButton::OnCreate() {
 
 void LangButton::OnEnable() {
     Refresh(LocalizationManager::GetLanguage());
-    LocalizationManager::OnLanguageLoaded() += {this, &LangButton::Refresh};
-}
-
-void LangButton::OnDisable() {
-    LocalizationManager::OnLanguageLoaded() -= {this, &LangButton::Refresh};
+    Listen(LocalizationManager::OnLanguageLoaded(), {this, &LangButton::Refresh});
 }
 
 void LangButton::IndexFlags() {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
-#include "framework/localization/language.h"
+#include "framework/core/language.h"
 #include "framework/ui/click_handlers.h"
 
 namespace Jov::Localization {
@@ -30,7 +30,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void IndexFlags();

@@ -1,6 +1,7 @@
 #include "framework/ui/register.h"
 
 #include "framework/ui/language_chooser.h"
+#include "framework/ui/pause_buttons.h"
 #include "framework/ui/screen_fitting.h"
 #include "framework/ui/service_message.h"
 #include "framework/ui/standard_dialogs.h"
@@ -19,6 +20,8 @@ void RegisterDialogs() {
     Registry::AddComponent<QuitMenu>("QuitMenu");
     Registry::AddComponent<SettingsPanel>("SettingsPanel");
     Registry::AddComponent<QualitySettingsMenu>("QualitySettingsMenu");
+    Registry::AddComponent<PauseButton>("PauseButton");
+    Registry::AddComponent<PauseToggleButton>("PauseToggleButton");
     Registry::AddComponent<Localization::LangButton>("LangButton");
     Registry::AddComponent<Localization::LangToggle>("LangToggle");
     Registry::AddComponent<Localization::SlidingPanel>("SlidingPanel");

@@ -3,21 +3,16 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/stage.h"
 #include "framework/core/ads_interop.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/localization_manager.h"
-#include "framework/scenes/scene_loader_base.h"
-#include "framework/scenes/scene_offers.h"
 
 namespace Jov {
-
-using SceneManagement::SleeplessSceneBaseOffer;
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
     DialoguePanel::ShowPannel(param, use_tween);
     if (!sleeplessScene) return;
-    SleeplessSceneBaseOffer::SetSleepTimeout(!param && sleeplessScene->IsNotSleep(Stage::ActiveSceneName()));
+    sleep_on_panel(*sleeplessScene, param);
 }
 
 void PausePanel::Describe(Schema& schema) {
@@ -34,21 +29,22 @@ void PausePanel::OnCreate() {
 
 void PausePanel::OnFirstFrame() {
     DialoguePanel::OnFirstFrame();
-    sleeplessScene = SceneManagement::SceneLoaderBase::FindOffer<SleeplessSceneBaseOffer>();
+    sleeplessScene = find_sleepless();
 }
 
 void PausePanel::OnEnable() {
     DialoguePanel::OnEnable();
     OnPause(PauseManager::IsPaused());
-    PauseManager::OnPause() += {this, &PausePanel::OnPause};
-    if (show_on_esc) KeyListener::AddKey(kEscapeKey, {this, &PausePanel::OnKey});
+    Listen(PauseManager::OnPause(), {this, &PausePanel::OnPause});
+    if (show_on_esc) {
+        KeyListener::AddKey(kEscapeKey);
+        Listen(KeyListener::OnKeyPressed(), {this, &PausePanel::OnKey});
+    }
 }
 
 void PausePanel::OnDisable() {
     DialoguePanel::OnDisable();
-    PauseManager::OnPause() -= {this, &PausePanel::OnPause};
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
-    if (show_on_esc) KeyListener::OnKeyPressed() -= {this, &PausePanel::OnKey};
 }
 
 void PausePanel::OnBlockerClick() {
@@ -91,11 +87,8 @@ void QuitMenu::Describe(Schema& schema) {
 }
 
 void QuitMenu::OnEnable() {
-    KeyListener::AddKey(kEscapeKey, {this, &QuitMenu::OnKey});
-}
-
-void QuitMenu::OnDisable() {
-    KeyListener::OnKeyPressed() -= {this, &QuitMenu::OnKey};
+    KeyListener::AddKey(kEscapeKey);
+    Listen(KeyListener::OnKeyPressed(), {this, &QuitMenu::OnKey});
 }
 
 void QuitMenu::OnKey(const KeyCode& key) {

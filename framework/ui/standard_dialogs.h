@@ -22,6 +22,12 @@ public:
     bool show_on_esc = true;
     bool ignore_application_pause = true;  // false: the game is still paused on return from the background
 
+    // Filled by the scene folder's Register: the loader's sleepless offer, looked up at the first frame,
+    // and what it does to the screen's sleep as the panel shows or hides.
+    static inline std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> (*find_sleepless)() = nullptr;
+    static inline void (*sleep_on_panel)(SceneManagement::SleeplessSceneBaseOffer& offer,
+                                         bool shown) = nullptr;
+
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -54,7 +60,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnKey(const KeyCode& key);

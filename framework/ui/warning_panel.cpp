@@ -4,12 +4,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/do_smooth_instruction.h"
 #include "framework/core/endless_rotation.h"
 #include "framework/core/exceptions.h"
 #include "framework/localization/languages.h"
-#include "framework/tools/store/const_settings.h"
 #include "framework/ui/click_handlers.h"
 
 namespace Jov {
@@ -44,7 +44,7 @@ const char* EnglishOrRussian(const char* english, const char* russian) {
 }
 
 void OpenStorePage() {
-    Application::OpenUrl(ConstSettings::GetApplicationMarketURL());
+    Application::OpenUrl(WarningPanel::store_page());
 }
 
 template <class Part>

@@ -32,6 +32,9 @@ public:
     static void Hide();  // obsolete: closes the current box
 
     static WarningPanel& ShowUpdateApplication();
+    // The address of the app's page in its store, which the update prompt opens. Set by the store
+    // folder's Register.
+    static inline std::string (*store_page)() = nullptr;
     // Gives the current box unchanged, if there is one.
     static WarningPanel& ShowWarningTryLater(bool layer_above_fade = true, bool isOrderedView = true);
     // `externalLink` is Show's `isOrderedView`.

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "framework/core/language.h"
 #include "framework/core/safe_event.h"
-#include "framework/localization/language.h"
 #include "framework/scenes/scenes.h"
 #include "game/game.h"
 

@@ -46,11 +46,7 @@ void Character::OnFirstFrame() {
         case Behaviour::handWaveShort: HandWaveShort(); break;
         case Behaviour::run: character->SetAnimation(0, kRun, true); break;
     }
-    character->ended += {this, &Character::OnEndAnim};
-}
-
-void Character::OnDisable() {
-    if (character) character->ended -= {this, &Character::OnEndAnim};
+    Listen(character->ended, {this, &Character::OnEndAnim});
 }
 
 void Character::StopMoveCherecter() {
@@ -95,15 +91,9 @@ void EnvironmentalBehavior::Describe(Schema& schema) {
 }
 
 void EnvironmentalBehavior::OnFirstFrame() {
-    Character::stopMove() += {this, &EnvironmentalBehavior::stopMoveCharacter};
-    Character::stopAnimHandWaveShort() += {this, &EnvironmentalBehavior::OnEndAnimHandWaveShort};
-    CarMoveAway::carMoveAway() += {this, &EnvironmentalBehavior::GetNewCar};
-}
-
-void EnvironmentalBehavior::OnDisable() {
-    Character::stopMove() -= {this, &EnvironmentalBehavior::stopMoveCharacter};
-    Character::stopAnimHandWaveShort() -= {this, &EnvironmentalBehavior::OnEndAnimHandWaveShort};
-    CarMoveAway::carMoveAway() -= {this, &EnvironmentalBehavior::GetNewCar};
+    Listen(Character::stopMove(), {this, &EnvironmentalBehavior::stopMoveCharacter});
+    Listen(Character::stopAnimHandWaveShort(), {this, &EnvironmentalBehavior::OnEndAnimHandWaveShort});
+    Listen(CarMoveAway::carMoveAway(), {this, &EnvironmentalBehavior::GetNewCar});
 }
 
 void EnvironmentalBehavior::stopMoveCharacter(Character& character) {

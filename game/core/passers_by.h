@@ -23,7 +23,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDisable() override;
     void OnEndAnim(const TrackEntry& entry);
 
     Handle<Skeleton> character;
@@ -49,7 +48,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void stopMoveCharacter(Character& character);
     void OnEndAnimHandWaveShort(Character& character);

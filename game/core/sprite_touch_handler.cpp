@@ -23,14 +23,9 @@ void SpriteTouchHandler::Describe(Schema& schema) {
 }
 
 void SpriteTouchHandler::OnEnable() {
-    Gestures::TouchStart() += {this, &SpriteTouchHandler::TouchStart};
-    Gestures::TouchUp() += {this, &SpriteTouchHandler::TouchUp};
+    Listen(Gestures::TouchStart(), {this, &SpriteTouchHandler::TouchStart});
+    Listen(Gestures::TouchUp(), {this, &SpriteTouchHandler::TouchUp});
     startScale = Owner().LocalScale();
-}
-
-void SpriteTouchHandler::OnDisable() {
-    Gestures::TouchStart() -= {this, &SpriteTouchHandler::TouchStart};
-    Gestures::TouchUp() -= {this, &SpriteTouchHandler::TouchUp};
 }
 
 void SpriteTouchHandler::OnFirstFrame() {

@@ -49,7 +49,6 @@ protected:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     // These hear every touch of the screen.
     virtual void TouchStart(const Gesture& gesture);

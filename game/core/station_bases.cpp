@@ -28,14 +28,8 @@ void StationDirector::Describe(Schema& schema) {
 
 void StationDirector::OnEnable() {
     if (!car) return;
-    car->Order += {this, &StationDirector::MakeOrder};
-    car->CarLeft += {this, &StationDirector::Init};
-}
-
-void StationDirector::OnDisable() {
-    if (!car) return;
-    car->Order -= {this, &StationDirector::MakeOrder};
-    car->CarLeft -= {this, &StationDirector::Init};
+    Listen(car->Order, {this, &StationDirector::MakeOrder});
+    Listen(car->CarLeft, {this, &StationDirector::Init});
 }
 
 void StationDirector::PlayAudio(Scenes name, NextStep nextStep) {

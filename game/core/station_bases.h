@@ -46,7 +46,6 @@ public:
 protected:
     // While enabled, the director listens to its car, if it has one.
     void OnEnable() override;
-    void OnDisable() override;
 
     static void BackHangar() { FinishVisit(Jov::Scenes::Hangar); }
 

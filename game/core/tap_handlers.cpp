@@ -36,13 +36,8 @@ void SecretButton::Describe(Schema& schema) {
 }
 
 void SecretButton::OnEnable() {
-    handler_1->ObjTouchUp += {this, &SecretButton::CountFirst};
-    handler_2->ObjTouchUp += {this, &SecretButton::CountSecond};
-}
-
-void SecretButton::OnDisable() {
-    handler_1->ObjTouchUp -= {this, &SecretButton::CountFirst};
-    handler_2->ObjTouchUp -= {this, &SecretButton::CountSecond};
+    Listen(handler_1->ObjTouchUp, {this, &SecretButton::CountFirst});
+    Listen(handler_2->ObjTouchUp, {this, &SecretButton::CountSecond});
 }
 
 void SecretButton::Count(int& taps) {

@@ -41,7 +41,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void CountFirst() { Count(count_1); }
     void CountSecond() { Count(count_2); }
     void Count(int& taps);

@@ -42,15 +42,9 @@ void HangarManager_2::OnCreate() {
 }
 
 void HangarManager_2::OnEnable() {
-    Jov::AdsManager::OnInterstitialShown() += {this, &HangarManager_2::OnInterstitialShown};
-    Jov::AdsManager::OnInterstitialClosed() += {this, &HangarManager_2::OnInterstitialClosed};
-    for (const auto& door : hangars) door->OnClick += {this, &HangarManager_2::HangarButtonPress};
-}
-
-void HangarManager_2::OnDisable() {
-    Jov::AdsManager::OnInterstitialShown() -= {this, &HangarManager_2::OnInterstitialShown};
-    Jov::AdsManager::OnInterstitialClosed() -= {this, &HangarManager_2::OnInterstitialClosed};
-    for (const auto& door : hangars) door->OnClick -= {this, &HangarManager_2::HangarButtonPress};
+    Listen(Jov::AdsManager::OnInterstitialShown(), {this, &HangarManager_2::OnInterstitialShown});
+    Listen(Jov::AdsManager::OnInterstitialClosed(), {this, &HangarManager_2::OnInterstitialClosed});
+    for (const auto& door : hangars) Listen(door->OnClick, {this, &HangarManager_2::HangarButtonPress});
 }
 
 void HangarManager_2::OnFirstFrame() {

@@ -21,7 +21,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void OpenHangar();
     void HighlightNextDoor(const std::vector<Jov::Scenes>& open_tasks, std::size_t done, bool play);

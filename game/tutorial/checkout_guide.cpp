@@ -16,16 +16,13 @@ void CheckoutGuide::Describe(Schema& schema) {
 }
 
 void CheckoutGuide::OnEnable() {
-    CheckOutController::OnCashReceived += {this, &CheckoutGuide::OnCashReceived};
-    Gestures::DragStart() += {this, &CheckoutGuide::StopHint};
-    Gestures::DragEnd() += {this, &CheckoutGuide::AwaitHint};
+    Listen(CheckOutController::OnCashReceived, {this, &CheckoutGuide::OnCashReceived});
+    Listen(Gestures::DragStart(), {this, &CheckoutGuide::StopHint});
+    Listen(Gestures::DragEnd(), {this, &CheckoutGuide::AwaitHint});
     cashier->SetAnimation(0, "Idle", true);
 }
 
 void CheckoutGuide::OnDisable() {
-    CheckOutController::OnCashReceived -= {this, &CheckoutGuide::OnCashReceived};
-    Gestures::DragStart() -= {this, &CheckoutGuide::StopHint};
-    Gestures::DragEnd() -= {this, &CheckoutGuide::AwaitHint};
     StopHint();
 }
 

@@ -21,6 +21,7 @@ void FingerSwipe::Describe(Schema& schema) {
     schema.Optional("targetPositionTouch", targetPositionTouch);
     schema.Optional("image", image);
     schema.Optional("ripple", ripple);
+    schema.Optional("pressed", pressed);
     schema.Operation("On", this, &FingerSwipe::On);
     schema.Operation("Off", this, &FingerSwipe::Off);
 }
@@ -28,9 +29,11 @@ void FingerSwipe::Describe(Schema& schema) {
 void FingerSwipe::SetUp() {
     moveToTarget = true;
     if (!finger) finger = &Owner().Child(0);
-    if (image) return;
-    image = &finger->Require<SpriteRenderer>();
-    image->SetEnabled(false);
+    if (!image) {
+        image = &finger->Require<SpriteRenderer>();
+        image->SetEnabled(false);
+    }
+    if (!up_) up_ = image->sprite;
 }
 
 void FingerSwipe::OnFirstFrame() {
@@ -48,6 +51,7 @@ void FingerSwipe::On() {
     PutAt(targetPositionTouch);
     if (touchHandler) touchHandler->SetEnabled(true);
     Show(state == State::touch || HasWay());
+    Press(state == State::swipe || (state == State::swipe_2 && moveToTarget));
 }
 
 void FingerSwipe::Off() {
@@ -55,6 +59,7 @@ void FingerSwipe::Off() {
     m_IsFingerStart = false;
     if (touchHandler) touchHandler->SetEnabled(false);
     Show(false);
+    Press(false);
     if (state == State::swipe) PutAt(startPosition);
 }
 
@@ -73,15 +78,23 @@ void FingerSwipe::OnUpdate() {
     Show(HasWay());
     if (!HasWay()) return;
 
+    // The finger presses on its way to the target and lifts there, so that it shows a drag.
     if (state == State::swipe_2) {
         const Object& goal = moveToTarget ? *targetPositionSwipe : *startPosition;
         StepTowards(goal);
+        Press(moveToTarget && !IsAt(goal));
         if (IsAt(goal)) moveToTarget = !moveToTarget;
     } else if (IsAt(*targetPositionSwipe)) {
         PutAt(startPosition);
+        Press(true);
     } else {
         StepTowards(*targetPositionSwipe);
+        Press(!IsAt(*targetPositionSwipe));
     }
+}
+
+void FingerSwipe::Press(bool pressing) {
+    if (pressed) image->sprite = pressing ? pressed : up_;
 }
 
 void FingerSwipe::Show(bool shown) {

@@ -34,6 +34,7 @@ private:
     void PutAt(const Handle<Object>& point);
     bool IsAt(const Object& point) const;
     void StepTowards(const Object& point);
+    void Press(bool pressing);
 
     Handle<SpriteTouchHandler> touchHandler;  // enabled only while the hint shows
     Handle<Object> finger;                    // none: the first child
@@ -46,6 +47,8 @@ private:
     bool moveToTarget = true;
     Handle<SpriteRenderer> image;  // none: the finger's own. One that is named must be authored hidden
     Handle<Object> ripple;         // decoration that comes and goes with the image
+    SpriteRef pressed;             // shown while the finger slides towards its target
+    SpriteRef up_;                 // the image's own picture
     bool m_IsFingerStart = false;
 };
 

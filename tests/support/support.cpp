@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/loop/loop.h"
+#include "engine/platform/device.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
 
@@ -39,6 +40,9 @@ int Main(int argc, char** argv) {
     Assets::AddRootBesideProgram("test-assets");
     Log::Stream() += &KeepLine;
     Trace::Stream() += &KeepRecord;
+    // A game of the tests' own, which keeps nothing in the user's folders.
+    Device::Facts().product_name = "Test Game";
+    Device::Facts().identifier = "org.example.tests";
     Time::SimulateCalendar(std::chrono::sys_days(std::chrono::year(2026) / 1 / 15) + std::chrono::hours(12));
     RegisterEngine();
     return RUN_ALL_TESTS();

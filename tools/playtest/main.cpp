@@ -1,6 +1,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/identity.h"
 #include "app/options.h"
 #include "engine/loop/loop.h"
 #include "engine/platform/preferences.h"
@@ -53,6 +54,9 @@ void Declare(CLI::App& tool, Options& options) {
             ->check(CLI::NonNegativeNumber);
         command->add_flag("--mash", options.goal.mash, "Add bursts of random touches");
     }
+    tool.add_subcommand("follow", "Do only what the hint hands show")
+        ->add_option("--visits", options.goal.visits, "Play on through this many visits")
+        ->check(CLI::NonNegativeNumber);
     tool.add_subcommand("monkey", "Touch at random")
         ->add_option("seconds", options.monkey_seconds)
         ->required()
@@ -87,6 +91,7 @@ void SetUp(const Options& options) {
     if (!Assets::AddRootBesideProgram("assets")) throw std::runtime_error("cannot find the game's assets");
     Assets::AddRootBesideProgram("test-assets");
     Screen::SetSize(options.width, options.height);
+    app::NameTheGame();
     Device::Facts().language = *ParseEnum<DeviceLanguage>(options.language);
     if (!options.save_folder.empty()) Preferences::Open(options.save_folder);
     for (const std::string& assignment : options.preferences) SetPreference(assignment);
@@ -104,6 +109,7 @@ int Run(const std::string& command, Options& options) {
     SetUp(options);
     if (command == "solve") return Solve(session, options.goal);
     if (command == "bench") return Bench(session, options.goal);
+    if (command == "follow") return Follow(session, options.goal);
     if (command == "monkey") return Monkey(session, options.monkey_seconds);
     if (command == "check") return Check(session);
     if (options.script_file == "-") return RunScript(session, std::cin);

@@ -12,10 +12,9 @@ namespace {
 constexpr double kSecondsForAVisit = 600;
 constexpr std::string_view kHangar = "Hangar";
 
-// Calls `step` for each frame until the goal is reached. A visit ends on coming back to the hangar.
-bool PlayTo(Goal goal, Session& session, const std::function<void()>& step) {
-    session.Launch();
-    Autoplay autoplay(session.TheHand(), goal.mash ? std::optional(session.Seed()) : std::nullopt);
+}  // namespace
+
+bool PlayTo(Goal goal, const std::function<void()>& before_frame, const std::function<void()>& step) {
     int visits = 0;
     bool visiting = false;
     double deadline = kSecondsForAVisit;
@@ -30,12 +29,14 @@ bool PlayTo(Goal goal, Session& session, const std::function<void()>& step) {
         } else if (scene != "InitScene" && scene != "MainMenu") {
             visiting = true;
         }
-        autoplay.BeforeFrame();
+        before_frame();
         step();
     }
     fmt::print(stderr, "playtest: stuck in {} after {} visits\n", Stage::ActiveSceneName(), visits);
     return false;
 }
+
+namespace {
 
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -56,29 +57,40 @@ double PeakResidentMib() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Launches the game and puts the players at it, with bursts of random touches when mashing.
+Autoplay StartPlayers(Session& session, Goal goal) {
+    session.Launch();
+    return Autoplay(session.TheHand(), goal.mash ? std::optional(session.Seed()) : std::nullopt);
+}
+
 }  // namespace
 
 int Solve(Session& session, Goal goal) {
-    return session.Finish(PlayTo(goal, session, [&] { session.Step(); }));
+    Autoplay autoplay = StartPlayers(session, goal);
+    return session.Finish(PlayTo(
+        goal, [&] { autoplay.BeforeFrame(); }, [&] { session.Step(); }));
 }
 
 int Bench(Session& session, Goal goal) {
     if (!Graphics::UseOffscreenContext()) throw std::runtime_error("OpenGL ES 3 is not available");
+    Autoplay autoplay = StartPlayers(session, goal);
     std::vector<double> logic_ms, frame_ms;
     double load_ms = 0;
     int draw_calls = 0;
-    const bool reached = PlayTo(goal, session, [&] {
-        const Handle<Scene> scene = &World::ActiveScene();
-        const double logic = Milliseconds([&] { session.Step(); });
-        const double frame = logic + Milliseconds(&Graphics::DrawOffscreen);
-        draw_calls = std::max(draw_calls, Graphics::DrawCalls());
-        if (scene) {
-            logic_ms.push_back(logic);
-            frame_ms.push_back(frame);
-        } else {
-            load_ms = std::max(load_ms, frame);  // building the new scene and its first picture
-        }
-    });
+    const bool reached = PlayTo(
+        goal, [&] { autoplay.BeforeFrame(); },
+        [&] {
+            const Handle<Scene> scene = &World::ActiveScene();
+            const double logic = Milliseconds([&] { session.Step(); });
+            const double frame = logic + Milliseconds(&Graphics::DrawOffscreen);
+            draw_calls = std::max(draw_calls, Graphics::DrawCalls());
+            if (scene) {
+                logic_ms.push_back(logic);
+                frame_ms.push_back(frame);
+            } else {
+                load_ms = std::max(load_ms, frame);  // building the new scene and its first picture
+            }
+        });
     return session.Finish(reached, {{"logic_ms_p99", Percentile99(logic_ms)},
                                     {"frame_ms_p99", Percentile99(frame_ms)},
                                     {"draw_calls_max", double(draw_calls)},

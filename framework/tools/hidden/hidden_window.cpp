@@ -13,9 +13,9 @@
 #include "framework/core/service_container.h"
 #include "framework/core/settings.h"
 #include "framework/native/native_notifications.h"
+#include "framework/store/const_settings.h"
 #include "framework/tools/hidden/test_helper.h"
 #include "framework/tools/rating/rate_me_offer.h"
-#include "framework/tools/store/const_settings.h"
 
 namespace Jov {
 namespace {

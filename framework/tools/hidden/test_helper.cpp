@@ -54,15 +54,12 @@ void TestHelper::OnEnable() {
     systemInfoRect = {5, 0, 0.5f * screen.x, 0.5f * screen.y};
     font_size = std::trunc(mainBtnRect.height / 2);
 
-    Log::Stream() += {this, &TestHelper::HandleLog};
-    AdsManager::OnInterstitialShown() += {this, &TestHelper::AdsManager_OnInterstitialShown};
-    AdsManager::OnRewardedShown() += {this, &TestHelper::AdsManager_OnInterstitialShown};
+    Listen(Log::Stream(), {this, &TestHelper::HandleLog});
+    Listen(AdsManager::OnInterstitialShown(), {this, &TestHelper::AdsManager_OnInterstitialShown});
+    Listen(AdsManager::OnRewardedShown(), {this, &TestHelper::AdsManager_OnInterstitialShown});
 }
 
 void TestHelper::OnDisable() {
-    Log::Stream() -= {this, &TestHelper::HandleLog};
-    AdsManager::OnInterstitialShown() -= {this, &TestHelper::AdsManager_OnInterstitialShown};
-    AdsManager::OnRewardedShown() -= {this, &TestHelper::AdsManager_OnInterstitialShown};
     if (openErrorsLog) CloseErrorsLog();
     ImmediateOverlay::OnDisable();
 }

@@ -9,9 +9,9 @@
 #include "framework/core/coroutine_handler.h"
 #include "framework/core/next_frame_call.h"
 #include "framework/localization/languages.h"
+#include "framework/store/const_settings.h"
 #include "framework/tools/rating/rate_me_resources.h"
 #include "framework/tools/rating/rate_me_widgets.h"
-#include "framework/tools/store/const_settings.h"
 
 namespace RateMePlugin::RateMeModule {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/sound_clip.h"
-#include "framework/localization/language.h"
+#include "framework/core/language.h"
 
 namespace RateMePlugin {
 

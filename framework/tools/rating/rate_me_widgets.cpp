@@ -72,11 +72,7 @@ void StarScript::OnCreate() {
 
 void StarScript::OnEnable() {
     SetActive(false);
-    OnStarClicked() += {this, &StarScript::CheckIfActive};
-}
-
-void StarScript::OnDisable() {
-    OnStarClicked() -= {this, &StarScript::CheckIfActive};
+    Listen(OnStarClicked(), {this, &StarScript::CheckIfActive});
 }
 
 Event<>& RateButtonScript::OnRateClicked() {
@@ -105,11 +101,7 @@ void RateButtonScript::OnCreate() {
 void RateButtonScript::OnEnable() {
     if (ignoreStars) return;
     SetReady(false);
-    StarScript::OnStarClicked() += {this, &RateButtonScript::OnStarClicked};
-}
-
-void RateButtonScript::OnDisable() {
-    StarScript::OnStarClicked() -= {this, &RateButtonScript::OnStarClicked};
+    Listen(StarScript::OnStarClicked(), {this, &RateButtonScript::OnStarClicked});
 }
 
 void RateButtonScript::SetReady(bool ready) {

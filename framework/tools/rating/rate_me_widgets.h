@@ -50,7 +50,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     engine::Handle<engine::UiImage> starImage;
@@ -71,7 +70,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void SetReady(bool ready);

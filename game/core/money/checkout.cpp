@@ -45,17 +45,10 @@ void MoneyItem::Describe(Schema& schema) {
 
 void MoneyItem::OnEnable() {
     pay_ok = false;
-    Gestures::DragStart() += {this, &MoneyItem::DragStart};
-    Gestures::Drag() += {this, &MoneyItem::Drag};
-    Gestures::DragEnd() += {this, &MoneyItem::DragEnd};
-    CheckOutController::OnPayOk += {this, &MoneyItem::Lock};
-}
-
-void MoneyItem::OnDisable() {
-    Gestures::DragStart() -= {this, &MoneyItem::DragStart};
-    Gestures::Drag() -= {this, &MoneyItem::Drag};
-    Gestures::DragEnd() -= {this, &MoneyItem::DragEnd};
-    CheckOutController::OnPayOk -= {this, &MoneyItem::Lock};
+    Listen(Gestures::DragStart(), {this, &MoneyItem::DragStart});
+    Listen(Gestures::Drag(), {this, &MoneyItem::Drag});
+    Listen(Gestures::DragEnd(), {this, &MoneyItem::DragEnd});
+    Listen(CheckOutController::OnPayOk, {this, &MoneyItem::Lock});
 }
 
 void MoneyItem::DragStart(const Gesture& gesture) {
@@ -91,13 +84,11 @@ void MoneyItemHolder::OnEnable() {
     if (holder_type == HolderType::wallet) {
         for (int i = 0; i < items_count; ++i) AddItem(item_prefab.Instantiate(&Owner()));
     }
-    MoneyDistributor::OnMoneyOverCheckout += {this, &MoneyItemHolder::OnItemOverCheckout};
-    MoneyDistributor::OnMoneyOverWallet += {this, &MoneyItemHolder::OnItemOverWallet};
+    Listen(MoneyDistributor::OnMoneyOverCheckout, {this, &MoneyItemHolder::OnItemOverCheckout});
+    Listen(MoneyDistributor::OnMoneyOverWallet, {this, &MoneyItemHolder::OnItemOverWallet});
 }
 
 void MoneyItemHolder::OnDisable() {
-    MoneyDistributor::OnMoneyOverCheckout -= {this, &MoneyItemHolder::OnItemOverCheckout};
-    MoneyDistributor::OnMoneyOverWallet -= {this, &MoneyItemHolder::OnItemOverWallet};
     for (const auto& item : items_pool) item->Destroy();
     items_pool.clear();
 }
@@ -142,11 +133,7 @@ void MoneyDistributor::Describe(Schema& schema) {
 }
 
 void MoneyDistributor::OnEnable() {
-    MoneyItem::OnItemDown += {this, &MoneyDistributor::OnItemDown};
-}
-
-void MoneyDistributor::OnDisable() {
-    MoneyItem::OnItemDown -= {this, &MoneyDistributor::OnItemDown};
+    Listen(MoneyItem::OnItemDown, {this, &MoneyDistributor::OnItemDown});
 }
 
 void MoneyDistributor::OnItemDown(Object& item) {
@@ -179,16 +166,11 @@ void MoneyDistributor::Offer(Object& item, MoneyItemHolder& holder) {
 }
 
 void CheckOutController::OnEnable() {
-    MoneyItemHolder::OnMoneyInCheckout += {this, &CheckOutController::Add};
-    MoneyItemHolder::OnMoneyOutCheckout += {this, &CheckOutController::Subtract};
+    Listen(MoneyItemHolder::OnMoneyInCheckout, {this, &CheckOutController::Add});
+    Listen(MoneyItemHolder::OnMoneyOutCheckout, {this, &CheckOutController::Subtract});
     to_pay = StoredPrice();
     payed = 0;
     StartRoutine(AnnounceAtEndOfFrame());
-}
-
-void CheckOutController::OnDisable() {
-    MoneyItemHolder::OnMoneyInCheckout -= {this, &CheckOutController::Add};
-    MoneyItemHolder::OnMoneyOutCheckout -= {this, &CheckOutController::Subtract};
 }
 
 void CheckOutController::Add(MoneyItem& item) {
@@ -223,11 +205,7 @@ void CashGUI::Describe(Schema& schema) {
 }
 
 void CashGUI::OnEnable() {
-    CheckOutController::OnCashReceived += {this, &CashGUI::Show};
-}
-
-void CashGUI::OnDisable() {
-    CheckOutController::OnCashReceived -= {this, &CashGUI::Show};
+    Listen(CheckOutController::OnCashReceived, {this, &CashGUI::Show});
 }
 
 void CashGUI::Show(float price, float paid) {

@@ -23,7 +23,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Lock() { pay_ok = true; }
     void DragStart(const Gesture& gesture);
@@ -84,7 +83,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnItemDown(Object& item);
     void Offer(Object& item, MoneyItemHolder& holder);
@@ -106,7 +104,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Add(MoneyItem& item);
     void Subtract(MoneyItem& item);
@@ -124,7 +121,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void Show(float price, float paid);
 

@@ -44,19 +44,10 @@ void GamePanel::OnEnable() {
     snapScrollRect = Owner().GetInChildren<SnapScrollRect>();
     canvas = Owner().Parent();
     for (PanelItem* item : items) {
-        item->ItemUpEvent += {this, &GamePanel::OnItemReleased};
-        item->ItemPressEvent += {this, &GamePanel::OnItemPressed};
-        item->ItemTurnBack += {this, &GamePanel::OnItemReturned};
-        item->ItemUsed += {this, &GamePanel::OnItemUsed};
-    }
-}
-
-void GamePanel::OnDisable() {
-    for (const auto& item : panelItems) {
-        item->ItemUpEvent -= {this, &GamePanel::OnItemReleased};
-        item->ItemPressEvent -= {this, &GamePanel::OnItemPressed};
-        item->ItemTurnBack -= {this, &GamePanel::OnItemReturned};
-        item->ItemUsed -= {this, &GamePanel::OnItemUsed};
+        Listen(item->ItemUpEvent, {this, &GamePanel::OnItemReleased});
+        Listen(item->ItemPressEvent, {this, &GamePanel::OnItemPressed});
+        Listen(item->ItemTurnBack, {this, &GamePanel::OnItemReturned});
+        Listen(item->ItemUsed, {this, &GamePanel::OnItemUsed});
     }
 }
 

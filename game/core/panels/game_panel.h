@@ -33,7 +33,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnItemPressed(PanelItem& item);
     void OnItemReleased(PanelItem& item) { ItemUp(item); }

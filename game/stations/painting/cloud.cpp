@@ -9,11 +9,7 @@ void Cloud::Describe(Schema& schema) {
 
 void Cloud::OnEnable() {
     if (!cloud) return Log::Error("Cloud error");
-    cloud->ended += {this, &Cloud::OnEndAnim};
-}
-
-void Cloud::OnDisable() {
-    if (cloud) cloud->ended -= {this, &Cloud::OnEndAnim};
+    Listen(cloud->ended, {this, &Cloud::OnEndAnim});
 }
 
 void Cloud::ShowCloud(SpriteRef color) {

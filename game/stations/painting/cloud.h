@@ -16,7 +16,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void OnEndAnim(const TrackEntry& entry);
 

@@ -40,20 +40,15 @@ void ShopDirector::Describe(Schema& schema) {
 void ShopDirector::OnEnable() {
     Log::Info("Enable");
     c = &dynamic_cast<ShopCar&>(*car);
-    c->Order += {this, &ShopDirector::MakeOrder};
-    c->PaintingEndEvent += {this, &ShopDirector::PaintingFinish};
-    c->CarLeft += {this, &ShopDirector::CarMoveAway};
-    c->CarCreateObjToPaint += {this, &ShopDirector::SetMaskInSpray};
-    panel->ButtonPressEvent += {this, &ShopDirector::ColorChoose};
+    Listen(c->Order, {this, &ShopDirector::MakeOrder});
+    Listen(c->PaintingEndEvent, {this, &ShopDirector::PaintingFinish});
+    Listen(c->CarLeft, {this, &ShopDirector::CarMoveAway});
+    Listen(c->CarCreateObjToPaint, {this, &ShopDirector::SetMaskInSpray});
+    Listen(panel->ButtonPressEvent, {this, &ShopDirector::ColorChoose});
 }
 
 void ShopDirector::OnDisable() {
     Log::Info("Disable");
-    c->Order -= {this, &ShopDirector::MakeOrder};
-    c->PaintingEndEvent -= {this, &ShopDirector::PaintingFinish};
-    c->CarLeft -= {this, &ShopDirector::CarMoveAway};
-    c->CarCreateObjToPaint -= {this, &ShopDirector::SetMaskInSpray};
-    panel->ButtonPressEvent -= {this, &ShopDirector::ColorChoose};
 }
 
 void ShopDirector::OnFirstFrame() {

@@ -167,11 +167,7 @@ const Object& AnimationManager::PumpPoint(FuelType colour) const {
 }  // namespace Refill
 
 void FillingDispenser::OnEnable() {
-    Refill::AnimationManager::onChangePistol() += {this, &FillingDispenser::HidePistol};
-}
-
-void FillingDispenser::OnDisable() {
-    Refill::AnimationManager::onChangePistol() -= {this, &FillingDispenser::HidePistol};
+    Listen(Refill::AnimationManager::onChangePistol(), {this, &FillingDispenser::HidePistol});
 }
 
 void FillingDispenser::HidePistol(int numberPistol, bool isShowPistol) {

@@ -83,7 +83,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     std::array<Handle<Object>, 4> pistols;
 };

@@ -20,15 +20,12 @@ void FuelPistolBtnController::Describe(Schema& schema) {
 void FuelPistolBtnController::OnEnable() {
     SetInteractible(true);
     EnableColl(true);
-    Gestures::TouchStart() += {this, &FuelPistolBtnController::TouchStart};
-    Gestures::Drag() += {this, &FuelPistolBtnController::Drag};
-    Gestures::TouchUp() += {this, &FuelPistolBtnController::TouchUp};
+    Listen(Gestures::TouchStart(), {this, &FuelPistolBtnController::TouchStart});
+    Listen(Gestures::Drag(), {this, &FuelPistolBtnController::Drag});
+    Listen(Gestures::TouchUp(), {this, &FuelPistolBtnController::TouchUp});
 }
 
 void FuelPistolBtnController::OnDisable() {
-    Gestures::TouchStart() -= {this, &FuelPistolBtnController::TouchStart};
-    Gestures::Drag() -= {this, &FuelPistolBtnController::Drag};
-    Gestures::TouchUp() -= {this, &FuelPistolBtnController::TouchUp};
     seq.Kill();
 }
 

@@ -72,15 +72,9 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnEnable() {
-    TapOnCollider::OnTapTank() += {this, &GameManager::ShowGasTank};
-    TapOnCollider::OnTapTank() += {this, &GameManager::CamMoveToGaseTank};
-    RotationCup::onCupOpen() += {this, &GameManager::CamMoveBack};
-}
-
-void GameManager::OnDisable() {
-    TapOnCollider::OnTapTank() -= {this, &GameManager::ShowGasTank};
-    TapOnCollider::OnTapTank() -= {this, &GameManager::CamMoveToGaseTank};
-    RotationCup::onCupOpen() -= {this, &GameManager::CamMoveBack};
+    Listen(TapOnCollider::OnTapTank(), {this, &GameManager::ShowGasTank});
+    Listen(TapOnCollider::OnTapTank(), {this, &GameManager::CamMoveToGaseTank});
+    Listen(RotationCup::onCupOpen(), {this, &GameManager::CamMoveBack});
 }
 
 void GameManager::OnFirstFrame() {

@@ -29,7 +29,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
     void ListenToStation();
 
     void GreetClient();

@@ -9,7 +9,6 @@ namespace {
 
 using namespace Jov_Tutorials;
 
-constexpr float kTwistScale = 1.5f;
 constexpr float kTwistAngle = 25;
 
 }  // namespace
@@ -24,31 +23,22 @@ void FingerRefill::Describe(Schema& schema) {
 }
 
 void FingerRefill::OnEnable() {
-    Refill::Car::onCarRedy() += {this, &FingerRefill::PlayFingerTutorialTup};
-    GasTank::onShowGas() += {this, &FingerRefill::PlatFingerTutorialTwist};
-    TapOnCollider::OnTapTank() += {this, &FingerRefill::StopFingerTutorial};
-    RotationCup::onCupOpen() += {this, &FingerRefill::StopFingerTutorial};
-}
-
-void FingerRefill::OnDisable() {
-    Refill::Car::onCarRedy() -= {this, &FingerRefill::PlayFingerTutorialTup};
-    GasTank::onShowGas() -= {this, &FingerRefill::PlatFingerTutorialTwist};
-    TapOnCollider::OnTapTank() -= {this, &FingerRefill::StopFingerTutorial};
-    RotationCup::onCupOpen() -= {this, &FingerRefill::StopFingerTutorial};
+    Listen(Refill::Car::onCarRedy(), {this, &FingerRefill::PlayFingerTutorialTup});
+    Listen(GasTank::onShowGas(), {this, &FingerRefill::PlatFingerTutorialTwist});
+    Listen(TapOnCollider::OnTapTank(), {this, &FingerRefill::StopFingerTutorial});
+    Listen(RotationCup::onCupOpen(), {this, &FingerRefill::StopFingerTutorial});
 }
 
 void FingerRefill::PlayFingerTutorialTup() {
     if (isTupCap) return;
     const Object& cap = gameManager->CurrentCar().Cap();
     fingerTutorial = &FingerTutorial::Of(Tap(cap, /*scaleWhileTap=*/false).SetLoops(Tween::kForever));
-    fingerTutorial->GetFinger().SetScale(1);
     fingerTutorial->Play();
 }
 
 void FingerRefill::PlatFingerTutorialTwist() {
     fingerTutorial =
         &FingerTutorial::Of(Twist(*FingerTwistPos, RotationType::ClockWise).SetLoops(Tween::kForever));
-    fingerTutorial->GetFinger().SetScale(kTwistScale);
     fingerTutorial->GetFinger().SetEulerAngle({0, 0, kTwistAngle});
     fingerTutorial->Play();
 }

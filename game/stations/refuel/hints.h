@@ -35,7 +35,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Handle<Refill::GameManager> gameManager;
     Handle<Object> FingerTwistPos;

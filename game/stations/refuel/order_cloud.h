@@ -18,9 +18,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { cloud->ended += {this, &Cloud::AnimationEnd}; }
+    void OnEnable() override { Listen(cloud->ended, {this, &Cloud::AnimationEnd}); }
     void OnFirstFrame() override;
-    void OnDisable() override { cloud->ended -= {this, &Cloud::AnimationEnd}; }
     void AnimationEnd(const TrackEntry& entry);
 
     Handle<Skeleton> cloud;

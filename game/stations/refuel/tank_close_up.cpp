@@ -29,13 +29,8 @@ void GasTank::Describe(Schema& schema) {
 }
 
 void GasTank::OnEnable() {
-    TapOnCollider::OnTapTank() += {this, &GasTank::ShowGasTank};
-    RotationCup::onCupOpen() += {this, &GasTank::HideGasTank};
-}
-
-void GasTank::OnDisable() {
-    TapOnCollider::OnTapTank() -= {this, &GasTank::ShowGasTank};
-    RotationCup::onCupOpen() -= {this, &GasTank::HideGasTank};
+    Listen(TapOnCollider::OnTapTank(), {this, &GasTank::ShowGasTank});
+    Listen(RotationCup::onCupOpen(), {this, &GasTank::HideGasTank});
 }
 
 void GasTank::OnFirstFrame() {

@@ -20,7 +20,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
     void ShowIndicator();
 
     Handle<Object> _gasTank;

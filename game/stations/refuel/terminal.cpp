@@ -35,16 +35,10 @@ void TerminalManager::StartGame(int price) {
 }
 
 void TerminalManager::OnEnable() {
-    card->ObjTouchUp += {this, &TerminalManager::CheckCardPosition};
-    card->ObjTouchStart += {this, &TerminalManager::CardPress};
-    terminal->InputEnd += {this, &TerminalManager::Finished};
+    Listen(card->ObjTouchUp, {this, &TerminalManager::CheckCardPosition});
+    Listen(card->ObjTouchStart, {this, &TerminalManager::CardPress});
+    Listen(terminal->InputEnd, {this, &TerminalManager::Finished});
     Tween::After(kHintDelay, {this, &TerminalManager::ShowHint}).Unscaled();
-}
-
-void TerminalManager::OnDisable() {
-    card->ObjTouchUp -= {this, &TerminalManager::CheckCardPosition};
-    card->ObjTouchStart -= {this, &TerminalManager::CardPress};
-    terminal->InputEnd -= {this, &TerminalManager::Finished};
 }
 
 void TerminalManager::ShowHint() {

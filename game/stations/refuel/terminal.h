@@ -24,7 +24,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void ShowHint();
     void CardPress() { finger->Off(); }
     void CheckCardPosition();

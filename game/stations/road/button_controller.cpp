@@ -51,14 +51,9 @@ void ButtonController::Describe(Schema& schema) {
 
 void ButtonController::OnEnable() {
     for (const auto& button : {winButton, exitButton})
-        button->clicked += {this, &ButtonController::BtnMainMenu};
-    Jov::KeyListener::AddKey(Jov::kEscapeKey, {this, &ButtonController::OnKey});
-}
-
-void ButtonController::OnDisable() {
-    for (const auto& button : {winButton, exitButton})
-        button->clicked -= {this, &ButtonController::BtnMainMenu};
-    Jov::KeyListener::OnKeyPressed() -= {this, &ButtonController::OnKey};
+        Listen(button->clicked, {this, &ButtonController::BtnMainMenu});
+    Jov::KeyListener::AddKey(Jov::kEscapeKey);
+    Listen(Jov::KeyListener::OnKeyPressed(), {this, &ButtonController::OnKey});
 }
 
 void ButtonController::OnFirstFrame() {

@@ -29,7 +29,6 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void OnKey(const Jov::KeyCode& key);
     void SetPaused(bool paused);

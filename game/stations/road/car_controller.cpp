@@ -52,11 +52,7 @@ void CarController::OnCreate() {
 }
 
 void CarController::OnEnable() {
-    OtherCar::onHitCar() += {this, &CarController::HitOtherCar};
-}
-
-void CarController::OnDisable() {
-    OtherCar::onHitCar() -= {this, &CarController::HitOtherCar};
+    Listen(OtherCar::onHitCar(), {this, &CarController::HitOtherCar});
 }
 
 void CarController::OnFirstFrame() {

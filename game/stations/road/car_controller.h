@@ -45,7 +45,6 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void SteerByTap();
     void ChangeLane();

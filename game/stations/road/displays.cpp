@@ -20,13 +20,8 @@ void CanvasUI::Describe(Schema& schema) {
 }
 
 void CanvasUI::OnEnable() {
-    BonusClock::onTakeClock() += {this, &CanvasUI::ShowEffectBonus};
-    Coins::onTakeCoins() += {this, &CanvasUI::UpdateCoins};
-}
-
-void CanvasUI::OnDisable() {
-    BonusClock::onTakeClock() -= {this, &CanvasUI::ShowEffectBonus};
-    Coins::onTakeCoins() -= {this, &CanvasUI::UpdateCoins};
+    Listen(BonusClock::onTakeClock(), {this, &CanvasUI::ShowEffectBonus});
+    Listen(Coins::onTakeCoins(), {this, &CanvasUI::UpdateCoins});
 }
 
 void CanvasUI::UpdateCoins() {
@@ -52,13 +47,8 @@ void WinUiPanel::Describe(Schema& schema) {
 }
 
 void WinUiPanel::OnEnable() {
-    ButtonController::onGameOver() += {this, &WinUiPanel::ShowStats};
-    ButtonController::onShowedPanel() += {this, &WinUiPanel::StartAnimBTN};
-}
-
-void WinUiPanel::OnDisable() {
-    ButtonController::onGameOver() -= {this, &WinUiPanel::ShowStats};
-    ButtonController::onShowedPanel() -= {this, &WinUiPanel::StartAnimBTN};
+    Listen(ButtonController::onGameOver(), {this, &WinUiPanel::ShowStats});
+    Listen(ButtonController::onShowedPanel(), {this, &WinUiPanel::StartAnimBTN});
 }
 
 void WinUiPanel::ShowStats() {
@@ -74,11 +64,7 @@ void WinUiPanel::StartAnimBTN() {
 }
 
 void AnimController::OnEnable() {
-    ButtonController::onGameOver() += {this, &AnimController::SwitchAnim};
-}
-
-void AnimController::OnDisable() {
-    ButtonController::onGameOver() -= {this, &AnimController::SwitchAnim};
+    Listen(ButtonController::onGameOver(), {this, &AnimController::SwitchAnim});
 }
 
 void RoadEffects::Describe(Schema& schema) {

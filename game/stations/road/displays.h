@@ -18,7 +18,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override { coinsUI = 0; }
-    void OnDisable() override;
     void EndEffectBonus();
 
     Handle<Object> bonusTime;
@@ -37,7 +36,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Handle<UiText> timeText, coinsText;
     Handle<Object> winEffect, fade;
@@ -52,7 +50,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     Handle<Skeleton> carAnim;
 };

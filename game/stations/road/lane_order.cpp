@@ -35,11 +35,7 @@ void CarRenderers::Describe(Schema& schema) {
 }
 
 void SetLayoutMainCar::OnEnable() {
-    CarController::onChangePosY() += {this, &SetLayoutMainCar::SetLayer};
-}
-
-void SetLayoutMainCar::OnDisable() {
-    CarController::onChangePosY() -= {this, &SetLayoutMainCar::SetLayer};
+    Listen(CarController::onChangePosY(), {this, &SetLayoutMainCar::SetLayer});
 }
 
 void SetLayoutObjectRoad::SetLayer(int lane) {

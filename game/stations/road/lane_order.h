@@ -27,7 +27,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override { SetLayer(kLaneCount); }
-    void OnDisable() override;
 
     CarRenderers renderers_;
 };

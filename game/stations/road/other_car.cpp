@@ -26,13 +26,9 @@ void OtherCar::Describe(Schema& schema) {
 
 void OtherCar::OnEnable() {
     Owner().Require<BoxCollider>().SetEnabled(true);
-    ButtonController::onGameOver() += {this, &OtherCar::GameOver};
+    Listen(ButtonController::onGameOver(), {this, &OtherCar::GameOver});
     speed = Random::Range(kLowestSpeed, kHighestSpeed);
     carAnimator->SetEnabled(false);
-}
-
-void OtherCar::OnDisable() {
-    ButtonController::onGameOver() -= {this, &OtherCar::GameOver};
 }
 
 void OtherCar::SetLayer(int lane) {

@@ -22,7 +22,6 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override;
     void TakeHit();
 
     float speed = 0;

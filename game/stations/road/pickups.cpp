@@ -65,11 +65,7 @@ void Coins::SaveCoins() {
 }
 
 void CoinSaver::OnEnable() {
-    ButtonController::onGameOver() += {this, &CoinSaver::Save};
-}
-
-void CoinSaver::OnDisable() {
-    ButtonController::onGameOver() -= {this, &CoinSaver::Save};
+    Listen(ButtonController::onGameOver(), {this, &CoinSaver::Save});
 }
 
 void DataStoreCoins::SaveCoins(int coins) {

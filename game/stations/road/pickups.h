@@ -38,7 +38,6 @@ class CoinSaver final : public Component {
 private:
     void OnCreate() override { Coins::currentCoins = 0; }
     void OnEnable() override;
-    void OnDisable() override;
     void Save() { Coins::SaveCoins(); }
 };
 

@@ -27,11 +27,7 @@ void CoverageMask::Describe(Schema& schema) {
 }
 
 void CoverageMask::OnEnable() {
-    Gestures::TouchDown() += {this, &CoverageMask::OnClick};
-}
-
-void CoverageMask::OnDisable() {
-    Gestures::TouchDown() -= {this, &CoverageMask::OnClick};
+    Listen(Gestures::TouchDown(), {this, &CoverageMask::OnClick});
 }
 
 void CoverageMask::Init() {

@@ -38,7 +38,6 @@ protected:
     void OnEnable() override;
     void OnUpdate() override;
     void OnLateUpdate() override;
-    void OnDisable() override;
 
     // In the world; none while stamping is not allowed.
     virtual std::optional<Vec2> BrushPoint(const Gesture& touch) const = 0;

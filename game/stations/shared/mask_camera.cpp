@@ -40,12 +40,7 @@ void MaskCamera::OnCreate() {
 
 void MaskCamera::OnEnable() {
     CoverageMask::OnEnable();
-    TheStation().Spraying() += {this, &MaskCamera::EndHintSoon};
-}
-
-void MaskCamera::OnDisable() {
-    CoverageMask::OnDisable();
-    if (station_) TheStation().Spraying() -= {this, &MaskCamera::EndHintSoon};
+    Listen(TheStation().Spraying(), {this, &MaskCamera::EndHintSoon});
 }
 
 void MaskCamera::Init() {

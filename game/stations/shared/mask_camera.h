@@ -40,7 +40,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override { Init(); }
-    void OnDisable() override;
 
     std::optional<Vec2> BrushPoint(const Gesture& touch) const override;
     void OnFadedOut() override { CleaningEnd(); }

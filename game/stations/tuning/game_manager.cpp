@@ -70,11 +70,11 @@ void GameManager::Describe(Schema& schema) {
 }
 
 void GameManager::OnEnable() {
-    for (MiniGameBase* game : MiniGames()) game->GameOverEvent += {this, &GameManager::GameOverMiniGame};
+    for (MiniGameBase* game : MiniGames())
+        Listen(game->GameOverEvent, {this, &GameManager::GameOverMiniGame});
 }
 
 void GameManager::OnDisable() {
-    for (MiniGameBase* game : MiniGames()) game->GameOverEvent -= {this, &GameManager::GameOverMiniGame};
     if (currentCar) currentCar->CarLeft -= {this, &GameManager::CarMoveAway};
     if (finale_music_) RestoreMusic();  // left early, by the home button
 }

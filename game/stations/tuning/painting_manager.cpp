@@ -20,14 +20,8 @@ void PaintingManager::Describe(Schema& schema) {
 }
 
 void PaintingManager::OnEnable() {
-    sprayTuning->FirstUsing += {this, &PaintingManager::FirstUsingSpray};
-    sprayTuning->PaintingOverEvent += {this, &PaintingManager::PaintingOver};
-}
-
-void PaintingManager::OnDisable() {
-    MiniGameBase::OnDisable();
-    sprayTuning->FirstUsing -= {this, &PaintingManager::FirstUsingSpray};
-    sprayTuning->PaintingOverEvent -= {this, &PaintingManager::PaintingOver};
+    Listen(sprayTuning->FirstUsing, {this, &PaintingManager::FirstUsingSpray});
+    Listen(sprayTuning->PaintingOverEvent, {this, &PaintingManager::PaintingOver});
 }
 
 void PaintingManager::StartGame(Car& client, LevelCreator& visit, bool swipe) {

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     std::optional<Move> Suggest() const override;
 
     static void SetNewColor(Car& car, const LevelCreator& level);

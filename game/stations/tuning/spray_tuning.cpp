@@ -38,15 +38,9 @@ void SprayTuning::Describe(Schema& schema) {
 }
 
 void SprayTuning::OnEnable() {
-    handler->ObjTouchStart += {this, &SprayTuning::OnTouched};
-    handler->ObjTouchUp += {this, &SprayTuning::OnReleased};
-    sprayHelper->StatePaintingEvent += {this, &SprayTuning::OnStreamChanged};
-}
-
-void SprayTuning::OnDisable() {
-    handler->ObjTouchStart -= {this, &SprayTuning::OnTouched};
-    handler->ObjTouchUp -= {this, &SprayTuning::OnReleased};
-    sprayHelper->StatePaintingEvent -= {this, &SprayTuning::OnStreamChanged};
+    Listen(handler->ObjTouchStart, {this, &SprayTuning::OnTouched});
+    Listen(handler->ObjTouchUp, {this, &SprayTuning::OnReleased});
+    Listen(sprayHelper->StatePaintingEvent, {this, &SprayTuning::OnStreamChanged});
 }
 
 void SprayTuning::ActiveSpray(CarColor color, PaintingTexture& texture) {

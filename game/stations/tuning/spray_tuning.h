@@ -42,7 +42,6 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void OnTouched(SpriteTouchHandler&);
     void OnReleased(SpriteTouchHandler&);

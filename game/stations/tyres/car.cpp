@@ -67,9 +67,9 @@ void Car::Describe(Schema& schema) {
     schema.Operation("SetFlatTireFrontWheel", this, &Car::SetFlatTireFrontWheel);
 }
 
-void Car::ListenForTheDisk(bool join) {
-    Listen(join, GameManager::onCarRedy(), {this, &Car::ChangeScaleWheels});
-    Listen(join, ScrewManager::onAllBolsInPanel(), {this, &Car::ChangeScaleWheels});
+void Car::OnEnable() {
+    Listen(GameManager::onCarRedy(), {this, &Car::ChangeScaleWheels});
+    Listen(ScrewManager::onAllBolsInPanel(), {this, &Car::ChangeScaleWheels});
 }
 
 // Unlike other cars, it keeps the driver that the scene gave it.

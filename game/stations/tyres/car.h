@@ -52,11 +52,9 @@ public:
     Event<int> OnCurrentDamege;
 
 private:
-    void OnEnable() override { ListenForTheDisk(true); }
-    void OnDisable() override { ListenForTheDisk(false); }
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void ListenForTheDisk(bool join);
 
     void AssignDamage();
     void ChooseAnimations(const std::string& suffix);

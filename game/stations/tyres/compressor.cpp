@@ -23,11 +23,11 @@ void Compressor::Describe(Schema& schema) {
     schema.Optional("airPuffs", airPuffs);
 }
 
-void Compressor::ListenToControls(bool join) {
-    Listen(join, controlPanel->ButtonPress, {this, &Compressor::Pumping});
-    Listen(join, controlPanel->ButtonPress, {this, &Compressor::BlowAway});
-    Listen(join, controlPanel->ButtonUp, {this, &Compressor::TurnOff});
-    Listen(join, manometer->StopEvent, {this, &Compressor::Stop});
+void Compressor::OnEnable() {
+    Listen(controlPanel->ButtonPress, {this, &Compressor::Pumping});
+    Listen(controlPanel->ButtonPress, {this, &Compressor::BlowAway});
+    Listen(controlPanel->ButtonUp, {this, &Compressor::TurnOff});
+    Listen(manometer->StopEvent, {this, &Compressor::Stop});
 }
 
 void Compressor::Switch(bool on, WheelState start) {

@@ -15,10 +15,8 @@ public:
     Event<> WheelNormal;  // the button was let go at the right pressure
 
 private:
-    void OnEnable() override { ListenToControls(true); }
-    void OnDisable() override { ListenToControls(false); }
+    void OnEnable() override;
     void OnFirstFrame() override { compressorSkeleton->SetAnimation(0, "Idle", true); }
-    void ListenToControls(bool join);
 
     void Pumping(const std::string& button);
     void BlowAway(const std::string& button);

@@ -92,7 +92,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnEnable() {
     AudioController::PlaySound(Random::Pick(kIntroLines));
-    ListenToTheShop(true);
+    ListenToTheShop();
 }
 
 void GameManager::OnFirstFrame() {
@@ -103,30 +103,32 @@ void GameManager::OnFirstFrame() {
     Later(kPauseBeforeBanner, {this, show_banner});
 }
 
-void GameManager::ListenToTheShop(bool join) {
-    Listen(join, currentCar->Order, {this, &GameManager::MakeOrder});
-    Listen(join, currentCar->OnCurrentDamege, {this, &GameManager::ShowInstruments});
-    Listen(join, fadeScreen->ScreenIsBlack, {this, &GameManager::FadeHandler});
-    Listen(join, toolsPanel->ShowPanelEvent, {this, &GameManager::PanelShowed});
-    for (const auto& tool : controllers)
-        Listen(join, tool->ObjTouchUp, {this, &GameManager::ControllerHandler});
+void GameManager::ListenToTheShop() {
+    Listen(currentCar->Order, {this, &GameManager::MakeOrder});
+    Listen(currentCar->OnCurrentDamege, {this, &GameManager::ShowInstruments});
+    Listen(fadeScreen->ScreenIsBlack, {this, &GameManager::FadeHandler});
+    Listen(toolsPanel->ShowPanelEvent, {this, &GameManager::PanelShowed});
+    for (const auto& tool : controllers) Listen(tool->ObjTouchUp, {this, &GameManager::ControllerHandler});
 
-    Listen(join, compressor->WheelNormal, {this, &GameManager::FinishedPumping});
-    Listen(join, jackControlPanel->ButtonPress, {currentCar.Get(), &Car::StartJackControl});
-    Listen(join, jackControlPanel->ButtonUp, {currentCar.Get(), &Car::StopJackControl});
-    Listen(join, Car::CarLifted(), {this, &GameManager::jackLiftedCar});
-    Listen(join, Car::CarDown(), {this, &GameManager::jackPutDownCar});
+    Listen(compressor->WheelNormal, {this, &GameManager::FinishedPumping});
+    Listen(jackControlPanel->ButtonPress, {currentCar.Get(), &Car::StartJackControl});
+    Listen(jackControlPanel->ButtonUp, {currentCar.Get(), &Car::StopJackControl});
+    Listen(Car::CarLifted(), {this, &GameManager::jackLiftedCar});
+    Listen(Car::CarDown(), {this, &GameManager::jackPutDownCar});
 
-    Listen(join, ScrewManager::onAllBoltsInWheel(), {this, &GameManager::ResetCountBrench});
-    Listen(join, ScrewManager::onAllBoltsInWheel(), {this, &GameManager::ShowWrench});
-    Listen(join, ScrewManager::onAllBoltsInPanel(), {this, &GameManager::ChangedWheel_1});
-    Listen(join, worker->TakeWheelEvent, {this, &GameManager::ChangedWheel_2});
-    Listen(join, worker_2->TakeWheelEvent, {this, &GameManager::ChangedWheel_2});
-    Listen(join, worker_2->PutWheelEvent, {this, &GameManager::ChangedWheel_3});
-    Listen(join, screwManager->ScrewedBolt, {this, &GameManager::ScreweBolt});
-    Listen(join, screwManager->WorkFiniched, {this, &GameManager::ScrewdriverFinishedWorking});
+    Listen(ScrewManager::onAllBoltsInWheel(), {this, &GameManager::ResetCountBrench});
+    Listen(ScrewManager::onAllBoltsInWheel(), {this, &GameManager::ShowWrench});
+    Listen(ScrewManager::onAllBoltsInPanel(), {this, &GameManager::ChangedWheel_1});
+    Listen(worker->TakeWheelEvent, {this, &GameManager::ChangedWheel_2});
+    Listen(worker_2->TakeWheelEvent, {this, &GameManager::ChangedWheel_2});
+    Listen(worker_2->PutWheelEvent, {this, &GameManager::ChangedWheel_3});
+    Listen(screwManager->ScrewedBolt, {this, &GameManager::ScreweBolt});
+    Listen(screwManager->WorkFiniched, {this, &GameManager::ScrewdriverFinishedWorking});
+    screwManager->ShowTask = [this](const std::string& task) { return ShowTask(task); };
+}
+
+void GameManager::OnDisable() {
     screwManager->ShowTask = nullptr;
-    if (join) screwManager->ShowTask = [this](const std::string& task) { return ShowTask(task); };
 }
 
 void GameManager::MakeOrder() {

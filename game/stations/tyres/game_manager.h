@@ -39,8 +39,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override { ListenToTheShop(false); }
-    void ListenToTheShop(bool join);
+    void OnDisable() override;
+    void ListenToTheShop();
 
     void createQueue();
     void NewTask();

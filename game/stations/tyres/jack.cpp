@@ -3,12 +3,9 @@
 #include "framework/audio/audio_controller.h"
 #include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/game_manager.h"
-#include "game/stations/tyres/wiring.h"
 
 namespace game {
 namespace {
-
-using namespace tyres;
 
 constexpr const char* kCrankSound = "donkpat";
 constexpr Vec3 kTravel1{0, 1.47f, 0}, kTravel2{0, 2.21f, 0};
@@ -27,11 +24,11 @@ void Jack::Describe(Schema& schema) {
     schema.Operation("SetOrderInLayer", this, &Jack::SetOrderInLayer);
 }
 
-void Jack::ListenToControls(bool join) {
-    Listen(join, TireService_2::GameManager::onJectDirection(), {this, &Jack::ChechSliderDirection});
-    Listen(join, controlPanel->ButtonPress, {this, &Jack::PickUp});
-    Listen(join, controlPanel->ButtonPress, {this, &Jack::PutDown});
-    Listen(join, controlPanel->ButtonUp, {this, &Jack::Cancel});
+void Jack::OnEnable() {
+    Listen(TireService_2::GameManager::onJectDirection(), {this, &Jack::ChechSliderDirection});
+    Listen(controlPanel->ButtonPress, {this, &Jack::PickUp});
+    Listen(controlPanel->ButtonPress, {this, &Jack::PutDown});
+    Listen(controlPanel->ButtonUp, {this, &Jack::Cancel});
 }
 
 void Jack::OnFirstFrame() {

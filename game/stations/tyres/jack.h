@@ -23,11 +23,9 @@ public:
     Event<> Bottom;
 
 private:
-    void OnEnable() override { ListenToControls(true); }
-    void OnDisable() override { ListenToControls(false); }
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void ListenToControls(bool join);
 
     void PickUp(const std::string& button);
     void PutDown(const std::string& button);

@@ -40,8 +40,7 @@ public:
     Event<int> StopEvent;
 
 private:
-    void OnEnable() override { worker_2->onChangeWheel += {this, &Manometer::ResetPercent}; }
-    void OnDisable() override { worker_2->onChangeWheel -= {this, &Manometer::ResetPercent}; }
+    void OnEnable() override { Listen(worker_2->onChangeWheel, {this, &Manometer::ResetPercent}); }
     void OnPhysicsStep() override;
 
     void Drive(bool pumping);

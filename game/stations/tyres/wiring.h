@@ -6,16 +6,6 @@
 // Small things that all the tyre shop's pieces do.
 namespace game::tyres {
 
-// Joins or leaves, so that a component lists its subscriptions once for both of its hooks.
-template <class... Args>
-void Listen(bool join, Event<Args...>& event, std::type_identity_t<Callback<Args...>> listener) {
-    if (join) {
-        event += std::move(listener);
-    } else {
-        event -= listener;
-    }
-}
-
 // The shop's waits count real time, and end with their owner.
 inline Tween Later(float seconds, Action step) {
     return Tween::After(seconds, std::move(step)).Unscaled();

@@ -48,13 +48,9 @@ void Worker::Describe(Schema& schema) {
 
 void Worker::OnEnable() {
     Owner().SetPosition(WaitingPosition->Position());
-    ListenToWork(true);
-}
-
-void Worker::ListenToWork(bool join) {
-    Listen(join, worker->signalled, {this, &Worker::OnEvent});
-    Listen(join, worker->ended, {this, &Worker::EndAnimation});
-    Listen(join, Manometer::onWheelBoom(), {this, &Worker::ChangeWheel});
+    Listen(worker->signalled, {this, &Worker::OnEvent});
+    Listen(worker->ended, {this, &Worker::EndAnimation});
+    Listen(Manometer::onWheelBoom(), {this, &Worker::ChangeWheel});
 }
 
 void Worker::PutNewWheel() {

@@ -21,8 +21,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { ListenToWork(false); }
-    void ListenToWork(bool join);
 
     void OnEvent(const TrackEntry& entry, const std::string& name);
     void EndAnimation(const TrackEntry& entry);

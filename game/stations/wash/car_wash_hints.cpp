@@ -13,6 +13,7 @@ void TutorialManager::Describe(Schema& schema) {
     TutorialManagerBase::Describe(schema);
     schema.Required("finger", finger);
     schema.Required("sponge", sponge);
+    schema.Required("scrub", scrub);
 }
 
 void TutorialManager::SetState(gameState state) {
@@ -34,7 +35,9 @@ void TutorialManager::showTutorial() {
     timer = Tween::After(timeWait, {this, &TutorialManager::ShowHint});
 }
 
+// Wherever the sponge lies, the hand leads it across the car to the dirt that is left.
 void TutorialManager::ShowHint() {
+    if (mask_) scrub->SetPosition(Vec3(mask_->FarthestWorkFrom(sponge->Position()), scrub->Position().z));
     blink = Pulse(*sponge, kPulseScale);
     finger->On();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/station_bases.h"
+#include "game/stations/shared/touch_masks.h"
 #include "game/tutorial/finger_swipe.h"
 
 namespace game::CarWash {
@@ -18,12 +19,17 @@ public:
 
 private:
     void OnCreate() override { instance = this; }
+    void OnFirstFrame() override { MaskCarWash::OnMaskStart() += {this, &TutorialManager::SetMask}; }
+    void SetMask(MaskCarWash& mask) { mask_ = &mask; }
 
     void showTutorial();
     void ShowHint();
 
     Handle<FingerSwipe> finger;
     Handle<Object> sponge;
+    // Where the hand takes the sponge: moved, each time the hand shows, onto the dirt farthest from it.
+    Handle<Object> scrub;
+    Handle<MaskCarWash> mask_;  // the layer that the sponge erases now
     std::optional<gameState> currentState;
     Tween blink;
 };

@@ -35,17 +35,9 @@ void GameManager::Describe(Schema& schema) {
 
 void GameManager::OnEnable() {
     for (const auto& client : cars) {
-        client->Order += {this, &GameManager::MakeOrder};
-        client->CleaningMaskFinish += {this, &GameManager::CleaningMaskFinish};
-        client->CarLeft += {this, &GameManager::CarMoveAway};
-    }
-}
-
-void GameManager::OnDisable() {
-    for (const auto& client : cars) {
-        client->Order -= {this, &GameManager::MakeOrder};
-        client->CleaningMaskFinish -= {this, &GameManager::CleaningMaskFinish};
-        client->CarLeft -= {this, &GameManager::CarMoveAway};
+        Listen(client->Order, {this, &GameManager::MakeOrder});
+        Listen(client->CleaningMaskFinish, {this, &GameManager::CleaningMaskFinish});
+        Listen(client->CarLeft, {this, &GameManager::CarMoveAway});
     }
 }
 

@@ -23,7 +23,6 @@ private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void CallNextClient();
     void BringTube();

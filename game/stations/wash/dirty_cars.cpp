@@ -21,11 +21,7 @@ void DirtyCar::Describe(Schema& schema) {
 }
 
 void DirtyCar::OnEnable() {
-    for (const auto& mask : {dirt, foam}) mask->CleaningEnd += {this, &DirtyCar::CleaningEnd};
-}
-
-void DirtyCar::OnDisable() {
-    for (const auto& mask : {dirt, foam}) mask->CleaningEnd -= {this, &DirtyCar::CleaningEnd};
+    for (const auto& mask : {dirt, foam}) Listen(mask->CleaningEnd, {this, &DirtyCar::CleaningEnd});
 }
 
 void DirtyCar::RideIn(Skeleton& skeleton) {

@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
     void RideIn(Skeleton& skeleton);
     void StopForTheWash(Skeleton& skeleton);

@@ -27,13 +27,8 @@ Event<>& Pistol::onHideFinger() {
 }
 
 void Pistol::OnEnable() {
-    Gestures::TouchDown() += {this, &Pistol::Ontap};
-    Gestures::Drag() += {this, &Pistol::OnDrag};
-}
-
-void Pistol::OnDisable() {
-    Gestures::TouchDown() -= {this, &Pistol::Ontap};
-    Gestures::Drag() -= {this, &Pistol::OnDrag};
+    Listen(Gestures::TouchDown(), {this, &Pistol::Ontap});
+    Listen(Gestures::Drag(), {this, &Pistol::OnDrag});
 }
 
 // Routines, so that a gun that is put away early neither sounds nor is hinted at.

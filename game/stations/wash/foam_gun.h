@@ -16,7 +16,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     Routine Introduce();
     Routine OfferHint();

@@ -27,11 +27,7 @@ constexpr float kBrushSpinsUpAfter = 1.6f;
 // The rail.
 
 void RailBrush::OnEnable() {
-    Gestures::Drag() += {this, &RailBrush::OnDrag};
-}
-
-void RailBrush::OnDisable() {
-    Gestures::Drag() -= {this, &RailBrush::OnDrag};
+    Listen(Gestures::Drag(), {this, &RailBrush::OnDrag});
 }
 
 void RailBrush::OnFirstFrame() {
@@ -75,14 +71,8 @@ Event<>& WashCloth::onHideFinger() {
 
 void WashCloth::OnEnable() {
     RailBrush::OnEnable();
-    WashController::OnAllBubbleActive() += {this, &WashCloth::StartStage};
-    WashController::OnAllWaterActive() += {this, &WashCloth::EndStage};
-}
-
-void WashCloth::OnDisable() {
-    RailBrush::OnDisable();
-    WashController::OnAllBubbleActive() -= {this, &WashCloth::StartStage};
-    WashController::OnAllWaterActive() -= {this, &WashCloth::EndStage};
+    Listen(WashController::OnAllBubbleActive(), {this, &WashCloth::StartStage});
+    Listen(WashController::OnAllWaterActive(), {this, &WashCloth::EndStage});
 }
 
 void WashCloth::OnFirstFrame() {
@@ -119,12 +109,7 @@ void WashCloth::EndStage() {
 
 void BrushFinal::OnEnable() {
     RailBrush::OnEnable();
-    WashController::OnAllWaterActive() += {this, &BrushFinal::StartStage};
-}
-
-void BrushFinal::OnDisable() {
-    RailBrush::OnDisable();
-    WashController::OnAllWaterActive() -= {this, &BrushFinal::StartStage};
+    Listen(WashController::OnAllWaterActive(), {this, &BrushFinal::StartStage});
 }
 
 void BrushFinal::StartStage() {

@@ -19,7 +19,6 @@ protected:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     virtual void OnDrag(const Gesture& touch) = 0;  // hears every drag
     void SetX(float x);
@@ -51,7 +50,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
     void OnDrag(const Gesture& touch) override;
 
     void StartStage();
@@ -72,7 +70,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnDrag(const Gesture& touch) override;
 
     void StartStage();

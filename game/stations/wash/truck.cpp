@@ -28,13 +28,8 @@ void DirtWash::Describe(Schema& schema) {
 }
 
 void DirtWash::OnEnable() {
-    WashController::OnAllBubbleActive() += {this, &DirtWash::DeActiveDirt};
-    Flow::OnWashComplite() += {this, &DirtWash::GoOut};
-}
-
-void DirtWash::OnDisable() {
-    WashController::OnAllBubbleActive() -= {this, &DirtWash::DeActiveDirt};
-    Flow::OnWashComplite() -= {this, &DirtWash::GoOut};
+    Listen(WashController::OnAllBubbleActive(), {this, &DirtWash::DeActiveDirt});
+    Listen(Flow::OnWashComplite(), {this, &DirtWash::GoOut});
 }
 
 void DirtWash::OnFirstFrame() {

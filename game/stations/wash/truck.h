@@ -27,7 +27,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void DeActiveDirt();
     void GoOut();

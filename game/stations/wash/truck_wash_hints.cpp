@@ -39,20 +39,11 @@ void FingerWash::Describe(Schema& schema) {
 }
 
 void FingerWash::OnEnable() {
-    Pistol::onShowFinger() += {this, &FingerWash::FingerShowPistol};
-    WashCloth::onShowFinger() += {this, &FingerWash::FingerShowWashCloth};
-    Flow::onRedy() += {this, &FingerWash::FingerTup};
+    Listen(Pistol::onShowFinger(), {this, &FingerWash::FingerShowPistol});
+    Listen(WashCloth::onShowFinger(), {this, &FingerWash::FingerShowWashCloth});
+    Listen(Flow::onRedy(), {this, &FingerWash::FingerTup});
     for (Event<>* used : {&Pistol::onHideFinger(), &WashCloth::onHideFinger(), &Flow::onFinish()}) {
-        *used += {this, &FingerWash::HideFinger};
-    }
-}
-
-void FingerWash::OnDisable() {
-    Pistol::onShowFinger() -= {this, &FingerWash::FingerShowPistol};
-    WashCloth::onShowFinger() -= {this, &FingerWash::FingerShowWashCloth};
-    Flow::onRedy() -= {this, &FingerWash::FingerTup};
-    for (Event<>* used : {&Pistol::onHideFinger(), &WashCloth::onHideFinger(), &Flow::onFinish()}) {
-        *used -= {this, &FingerWash::HideFinger};
+        Listen(*used, {this, &FingerWash::HideFinger});
     }
 }
 
@@ -94,11 +85,7 @@ void WashTutorial::Describe(Schema& schema) {
 }
 
 void WashTutorial::OnEnable() {
-    WashController::OnChangeStage() += {this, &WashTutorial::ShowCurrentPoint};
-}
-
-void WashTutorial::OnDisable() {
-    WashController::OnChangeStage() -= {this, &WashTutorial::ShowCurrentPoint};
+    Listen(WashController::OnChangeStage(), {this, &WashTutorial::ShowCurrentPoint});
 }
 
 void WashTutorial::OnFirstFrame() {

@@ -13,7 +13,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void FingerShowPistol() { Sweep({6.3f, -0.66f, 0}, {0, -1.15f, 0}); }
     void FingerShowWashCloth() { Sweep({-6.59f, -0.33f, 0}, {1.3f, -0.33f, 0}); }
@@ -39,7 +38,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void ShowCurrentPoint(int stage);
 

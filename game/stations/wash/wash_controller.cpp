@@ -51,19 +51,11 @@ void WashController::OnCreate() {
 }
 
 void WashController::OnEnable() {
-    BubbleWash::OnBubbleActive() += {this, &WashController::CheckActivesBubbles};
-    BubbleWash::OnBubbleDeActive() += {this, &WashController::CheckDeActivesBubbles};
-    BubbleWash::OnWaterAcvive() += {this, &WashController::CheckAvtiveWater};
-    BubbleWash::OnWaterDeActive() += {this, &WashController::CheckDeActivesWater};
-    Flow::OnWashComplite() += {this, &WashController::Explotion};
-}
-
-void WashController::OnDisable() {
-    BubbleWash::OnBubbleActive() -= {this, &WashController::CheckActivesBubbles};
-    BubbleWash::OnBubbleDeActive() -= {this, &WashController::CheckDeActivesBubbles};
-    BubbleWash::OnWaterAcvive() -= {this, &WashController::CheckAvtiveWater};
-    BubbleWash::OnWaterDeActive() -= {this, &WashController::CheckDeActivesWater};
-    Flow::OnWashComplite() -= {this, &WashController::Explotion};
+    Listen(BubbleWash::OnBubbleActive(), {this, &WashController::CheckActivesBubbles});
+    Listen(BubbleWash::OnBubbleDeActive(), {this, &WashController::CheckDeActivesBubbles});
+    Listen(BubbleWash::OnWaterAcvive(), {this, &WashController::CheckAvtiveWater});
+    Listen(BubbleWash::OnWaterDeActive(), {this, &WashController::CheckDeActivesWater});
+    Listen(Flow::OnWashComplite(), {this, &WashController::Explotion});
 }
 
 const Object& WashController::CurrentTool() const {

@@ -32,7 +32,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     void CheckActivesBubbles();
     void CheckDeActivesBubbles();

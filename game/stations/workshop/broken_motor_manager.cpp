@@ -84,27 +84,16 @@ void BrokenMotorManager::Describe(Schema& schema) {
 }
 
 void BrokenMotorManager::OnEnable() {
-    for (const auto& part : details) part->FingerUp += {this, &BrokenMotorManager::CheckPositionBrokenDetail};
+    for (const auto& part : details)
+        Listen(part->FingerUp, {this, &BrokenMotorManager::CheckPositionBrokenDetail});
     for (const auto& button : buttons) {
-        button->ButtonPress += {this, &BrokenMotorManager::PressButtonNewDetailPanel};
-        button->TouchUpEvent += {this, &BrokenMotorManager::CheckPositionNewDetail};
+        Listen(button->ButtonPress, {this, &BrokenMotorManager::PressButtonNewDetailPanel});
+        Listen(button->TouchUpEvent, {this, &BrokenMotorManager::CheckPositionNewDetail});
     }
-    waterOilManager->WaterOilGameOverEvent += {this, &BrokenMotorManager::gameOverWaterOil};
-    waterOilManager->PanelShowed += {this, &BrokenMotorManager::waterOilPanelShowed};
-    fixMotor->ObjTouchUp += {this, &BrokenMotorManager::GoToCogwheel};
-    fixWire->ObjTouchUp += {this, &BrokenMotorManager::GoToPiping};
-}
-
-void BrokenMotorManager::OnDisable() {
-    for (const auto& part : details) part->FingerUp -= {this, &BrokenMotorManager::CheckPositionBrokenDetail};
-    for (const auto& button : buttons) {
-        button->ButtonPress -= {this, &BrokenMotorManager::PressButtonNewDetailPanel};
-        button->TouchUpEvent -= {this, &BrokenMotorManager::CheckPositionNewDetail};
-    }
-    waterOilManager->WaterOilGameOverEvent -= {this, &BrokenMotorManager::gameOverWaterOil};
-    waterOilManager->PanelShowed -= {this, &BrokenMotorManager::waterOilPanelShowed};
-    fixMotor->ObjTouchUp -= {this, &BrokenMotorManager::GoToCogwheel};
-    fixWire->ObjTouchUp -= {this, &BrokenMotorManager::GoToPiping};
+    Listen(waterOilManager->WaterOilGameOverEvent, {this, &BrokenMotorManager::gameOverWaterOil});
+    Listen(waterOilManager->PanelShowed, {this, &BrokenMotorManager::waterOilPanelShowed});
+    Listen(fixMotor->ObjTouchUp, {this, &BrokenMotorManager::GoToCogwheel});
+    Listen(fixWire->ObjTouchUp, {this, &BrokenMotorManager::GoToPiping});
 }
 
 void BrokenMotorManager::SetColorHood(SpriteRef color, Handle<Animator> car_hood) {

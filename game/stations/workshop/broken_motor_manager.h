@@ -37,7 +37,6 @@ private:
     friend class EngineBayGuide;  // it only looks
 
     void OnEnable() override;
-    void OnDisable() override;
 
     void BreakMotor();
     void BreakBattery();

@@ -36,15 +36,8 @@ void RepairableCar::Describe(Schema& schema) {
 
 void RepairableCar::OnEnable() {
     for (const auto& part : brokenDetails) {
-        part->HoldItem += {this, &RepairableCar::HideBrokenDetail};
-        part->PutBackItem += {this, &RepairableCar::ShowBrokenDetail};
-    }
-}
-
-void RepairableCar::OnDisable() {
-    for (const auto& part : brokenDetails) {
-        part->HoldItem -= {this, &RepairableCar::HideBrokenDetail};
-        part->PutBackItem -= {this, &RepairableCar::ShowBrokenDetail};
+        Listen(part->HoldItem, {this, &RepairableCar::HideBrokenDetail});
+        Listen(part->PutBackItem, {this, &RepairableCar::ShowBrokenDetail});
     }
 }
 

@@ -42,7 +42,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
     virtual Skeleton& Body() const { return *carAnimation; }
     void ShowSlot(const char* slot, bool shown);

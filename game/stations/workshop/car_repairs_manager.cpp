@@ -32,32 +32,17 @@ void CarRepairsManager::Describe(Schema& schema) {
 }
 
 void CarRepairsManager::OnEnable() {
-    ButtonFixMotor->ObjTouchUp += {this, &CarRepairsManager::FixMotorButton};
+    Listen(ButtonFixMotor->ObjTouchUp, {this, &CarRepairsManager::FixMotorButton});
     for (const auto& client : cars) {
-        client->Order += {this, &CarRepairsManager::MakeOrder};
-        client->CarLeft += {this, &CarRepairsManager::CarMoveAway};
+        Listen(client->Order, {this, &CarRepairsManager::MakeOrder});
+        Listen(client->CarLeft, {this, &CarRepairsManager::CarMoveAway});
         for (const auto& part : client->BodyParts()) {
-            part->TouchUpEvent += {this, &CarRepairsManager::ControllerBrokenDetail};
+            Listen(part->TouchUpEvent, {this, &CarRepairsManager::ControllerBrokenDetail});
         }
     }
     for (const auto& button : ButtonsDetails) {
-        button->ButtonPress += {this, &CarRepairsManager::ChooseDetail};
-        button->TouchUpEvent += {this, &CarRepairsManager::ControllerNewDetail};
-    }
-}
-
-void CarRepairsManager::OnDisable() {
-    ButtonFixMotor->ObjTouchUp -= {this, &CarRepairsManager::FixMotorButton};
-    for (const auto& client : cars) {
-        client->Order -= {this, &CarRepairsManager::MakeOrder};
-        client->CarLeft -= {this, &CarRepairsManager::CarMoveAway};
-        for (const auto& part : client->BodyParts()) {
-            part->TouchUpEvent -= {this, &CarRepairsManager::ControllerBrokenDetail};
-        }
-    }
-    for (const auto& button : ButtonsDetails) {
-        button->ButtonPress -= {this, &CarRepairsManager::ChooseDetail};
-        button->TouchUpEvent -= {this, &CarRepairsManager::ControllerNewDetail};
+        Listen(button->ButtonPress, {this, &CarRepairsManager::ChooseDetail});
+        Listen(button->TouchUpEvent, {this, &CarRepairsManager::ControllerNewDetail});
     }
 }
 

@@ -39,7 +39,6 @@ private:
     void OnCreate() override { instance = this; }
     void OnEnable() override;
     void OnFirstFrame() override { firstStart = true; }
-    void OnDisable() override;
 
     void GreetClient();
     void SendClientOff();

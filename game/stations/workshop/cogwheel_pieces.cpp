@@ -113,11 +113,7 @@ TorqueScript* AxisController::GetCogwheel(const std::string& name) const {
 
 void AxisController::OnEnable() {
     if (axisNumber == 0) Log::Info(Owner().Name() + " (AxisController)назначь номер оси!");
-    Gestures::TouchUp() += {this, &AxisController::TouchUp};
-}
-
-void AxisController::OnDisable() {
-    Gestures::TouchUp() -= {this, &AxisController::TouchUp};
+    Listen(Gestures::TouchUp(), {this, &AxisController::TouchUp});
 }
 
 void AxisController::OnFirstFrame() {

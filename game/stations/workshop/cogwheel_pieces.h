@@ -80,7 +80,6 @@ private:
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void OnDisable() override;
 
     void TouchUp(const Gesture& gesture);
 

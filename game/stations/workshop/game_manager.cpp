@@ -23,25 +23,14 @@ void GameManager::Describe(Schema& schema) {
 }
 
 void GameManager::OnEnable() {
-    CarRepairsManager::onGameOver() += {this, &GameManager::AnimWorker};
-    carRepairsManager->GameOverEvent += {this, &GameManager::GameOverCarRepair};
-    carRepairsManager->FixMotorButtonPressedEvent += {this, &GameManager::BrokenMotor};
-    cogwheelManager->GameOverEvent += {this, &GameManager::GameOverCogwheel};
-    pipingManager->GameOverEvent += {this, &GameManager::GameOverPiping};
-    brokenMotorManager->GameOverEvent += {this, &GameManager::GameOverBrokenMotor};
-    brokenMotorManager->CogwheelGame += {this, &GameManager::Cogwheel};
-    brokenMotorManager->PipingGame += {this, &GameManager::Piping};
-}
-
-void GameManager::OnDisable() {
-    CarRepairsManager::onGameOver() -= {this, &GameManager::AnimWorker};
-    carRepairsManager->GameOverEvent -= {this, &GameManager::GameOverCarRepair};
-    carRepairsManager->FixMotorButtonPressedEvent -= {this, &GameManager::BrokenMotor};
-    cogwheelManager->GameOverEvent -= {this, &GameManager::GameOverCogwheel};
-    pipingManager->GameOverEvent -= {this, &GameManager::GameOverPiping};
-    brokenMotorManager->GameOverEvent -= {this, &GameManager::GameOverBrokenMotor};
-    brokenMotorManager->CogwheelGame -= {this, &GameManager::Cogwheel};
-    brokenMotorManager->PipingGame -= {this, &GameManager::Piping};
+    Listen(CarRepairsManager::onGameOver(), {this, &GameManager::AnimWorker});
+    Listen(carRepairsManager->GameOverEvent, {this, &GameManager::GameOverCarRepair});
+    Listen(carRepairsManager->FixMotorButtonPressedEvent, {this, &GameManager::BrokenMotor});
+    Listen(cogwheelManager->GameOverEvent, {this, &GameManager::GameOverCogwheel});
+    Listen(pipingManager->GameOverEvent, {this, &GameManager::GameOverPiping});
+    Listen(brokenMotorManager->GameOverEvent, {this, &GameManager::GameOverBrokenMotor});
+    Listen(brokenMotorManager->CogwheelGame, {this, &GameManager::Cogwheel});
+    Listen(brokenMotorManager->PipingGame, {this, &GameManager::Piping});
 }
 
 void GameManager::OnFirstFrame() {

@@ -28,7 +28,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void FadeBlackScreen(float alpha);
     void RemoveBlackScreen();

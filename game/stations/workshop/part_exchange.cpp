@@ -13,13 +13,8 @@ void ChooseDetail::Describe(Schema& schema) {
 }
 
 void ChooseDetail::OnEnable() {
-    Gestures::TouchStart() += {this, &ChooseDetail::TouchStart};
-    Gestures::TouchUp() += {this, &ChooseDetail::TouchUp};
-}
-
-void ChooseDetail::OnDisable() {
-    Gestures::TouchStart() -= {this, &ChooseDetail::TouchStart};
-    Gestures::TouchUp() -= {this, &ChooseDetail::TouchUp};
+    Listen(Gestures::TouchStart(), {this, &ChooseDetail::TouchStart});
+    Listen(Gestures::TouchUp(), {this, &ChooseDetail::TouchUp});
 }
 
 void ChooseDetail::TouchStart(const Gesture& gesture) {

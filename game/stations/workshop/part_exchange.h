@@ -22,7 +22,6 @@ public:
 private:
     void OnEnable() override;
     void OnFirstFrame() override { startPosition = Owner().LocalPosition(); }
-    void OnDisable() override;
 
     void TouchStart(const Gesture& gesture);
     void TouchUp(const Gesture& gesture);

@@ -22,13 +22,8 @@ void PipingManager::Describe(Schema& schema) {
 }
 
 void PipingManager::OnEnable() {
-    TutorialManager::Instance()->ShowHelpPiping += {this, &PipingManager::ShowHelp};
-    TutorialManager::Instance()->HideHelpPiping += {this, &PipingManager::HideHelp};
-}
-
-void PipingManager::OnDisable() {
-    TutorialManager::Instance()->ShowHelpPiping -= {this, &PipingManager::ShowHelp};
-    TutorialManager::Instance()->HideHelpPiping -= {this, &PipingManager::HideHelp};
+    Listen(TutorialManager::Instance()->ShowHelpPiping, {this, &PipingManager::ShowHelp});
+    Listen(TutorialManager::Instance()->HideHelpPiping, {this, &PipingManager::HideHelp});
 }
 
 void PipingManager::SetLevel(bool random, int level) {

@@ -21,7 +21,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     void setLevel(int levelNumber);
     void SetSprites(const LevelInfo& level, wiresType style);

@@ -86,16 +86,9 @@ std::array<WaterOilManager::Liquid, 2> WaterOilManager::Liquids() {
 
 void WaterOilManager::OnEnable() {
     for (const Liquid& liquid : Liquids()) {
-        liquid.skeleton.ended += {this, &WaterOilManager::waterOilOnPosition};
+        Listen(liquid.skeleton.ended, {this, &WaterOilManager::waterOilOnPosition});
         liquid.Filler().SetActive(false);
-        liquid.bottle.PositionCheck += {this, &WaterOilManager::CheckPositionOilWaterBottle};
-    }
-}
-
-void WaterOilManager::OnDisable() {
-    for (const Liquid& liquid : Liquids()) {
-        liquid.skeleton.ended -= {this, &WaterOilManager::waterOilOnPosition};
-        liquid.bottle.PositionCheck -= {this, &WaterOilManager::CheckPositionOilWaterBottle};
+        Listen(liquid.bottle.PositionCheck, {this, &WaterOilManager::CheckPositionOilWaterBottle});
     }
 }
 

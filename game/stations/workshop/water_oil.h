@@ -67,7 +67,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     bool AreBothPoured() const { return newWater->AtPosition && newOil->AtPosition; }
 

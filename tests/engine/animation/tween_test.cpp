@@ -93,7 +93,7 @@ TEST_F(TweenTest, CompletesOnceWhenItsOwnLastCycleCompletesIt) {
 
 TEST_F(TweenTest, LoopsOfEachType) {
     for (const auto& [type, in_second, at_end] :
-         {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}}) {
+         {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}}) {
         notes.clear();
         box.SetPosition(Vec2(0));
         Tween::MoveX(box, 4, 1)

@@ -116,6 +116,67 @@ TEST_F(Events, KeepHiddenListenersDropDestroyedOnesAndOutliveAThrow) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
 }
 
+// Listens to its source while enabled, by its own hand or another's, and rings it as it is disabled.
+class Ear final : public Component {
+public:
+    void Describe(Schema& schema) override {
+        schema.Required("source", source);
+        schema.Optional("voice", voice);
+    }
+
+private:
+    void OnEnable() override {
+        if (voice) return Listen(source->poked, {voice.Get(), &Probe::Hear});
+        Listen(source->poked, {this, [this] { story.push_back(Owner().Name() + " heard"); }});
+    }
+    void OnDisable() override {
+        if (source) source->poked();
+    }
+
+    Handle<Probe> source, voice;
+};
+
+class Listening : public WithProbe {
+protected:
+    Listening() { Registry::AddComponent<Ear>("Ear"); }
+};
+
+TEST_F(Listening, LastsFromTheEnableToTheDisableStepInItsPlaceInTheList) {
+    Build(R"([{name: source, Probe: {}}, {name: first, Probe: {}}, {name: last, Probe: {}},
+              {name: ear, active: false, Ear: {source: source}}])");
+    Event<>& bell = At<Probe>("source").poked;
+    bell += {&At<Probe>("first"), &Probe::Hear};
+    At("ear").SetActive(true);
+    bell += {&At<Probe>("last"), &Probe::Hear};
+    TakeStory();
+    bell();
+    EXPECT_THAT(TakeStory(), ElementsAre("first heard", "ear heard", "last heard"));
+    At("ear").SetActive(false);
+    EXPECT_THAT(TakeStory(), ElementsAre("first heard", "last heard"));
+    At("ear").SetActive(true);
+    bell();
+    EXPECT_THAT(TakeStory(), ElementsAre("first heard", "last heard", "ear heard"));
+}
+
+TEST_F(Listening, EndsWithTheListenerAndOutlivesTheList) {
+    Build(R"([{name: source, Probe: {}}, {name: voice, Probe: {}},
+              {name: ear, Ear: {source: source, voice: voice}}, {name: deaf, Ear: {source: source}}])");
+    Event<>& bell = At<Probe>("source").poked;
+    TakeStory();
+    bell();
+    EXPECT_THAT(TakeStory(), ElementsAre("voice heard", "deaf heard"));
+    At("ear").Destroy();
+    RunFrames();
+    TakeStory();
+    bell();
+    EXPECT_THAT(TakeStory(), ElementsAre("deaf heard"));
+    At("source").Destroy();
+    RunFrames();
+    At("deaf").Destroy();
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST(Chance, FollowsTheSeedAndNeverDrawsTheUpperBound) {
     const auto draw = [](int seed) {
         Random::Seed(seed);

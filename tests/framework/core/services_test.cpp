@@ -77,6 +77,59 @@ TEST(SafeEvent, HoldsAListenerOnceAndDropsOneThatThrows) {
     EXPECT_EQ(event.Count(), 1);
 }
 
+TEST(Multicast, CallsThoseWhoListenedWhenTheRaiseBegan) {
+    Diary diary;
+    Multicast<> list;
+    const Action b = diary.Note("b");
+    list += {&diary, [&] {
+                 list -= b;
+                 list += diary.Note("n");
+                 diary.text += "a";
+             }};
+    list += b;
+    list.Invoke();
+    EXPECT_EQ(diary.Take(), "ab");
+    list.Invoke();
+    EXPECT_EQ(diary.Take(), "an");
+}
+
+// Listens to a list of each of the framework's kinds while it is enabled.
+struct Ear final : Component {
+    void Hear() { diary.text += "s"; }
+
+    static inline Diary diary;
+    static inline SafeEvent<> safe;
+    static inline Multicast<> plain;
+
+private:
+    void OnEnable() override {
+        Listen(safe, {this, &Ear::Hear});
+        Listen(plain, diary.Note("p"));
+        Listen(ApplicationEventAgent::OnFocus(),
+               {this, [](bool focused) { diary.text += focused ? "f" : ""; }});
+    }
+};
+
+TEST(Listening, LeavesEachKindOfListAsItsMinusWould) {
+    Object& object = Object::Create("Ear");
+    object.SetActive(false);
+    Ear& ear = object.Add<Ear>();
+    Ear::safe += {&ear, &Ear::Hear};
+    const auto raise = [] {
+        Ear::safe.Invoke();
+        Ear::plain.Invoke();
+        Application::NotifyFocused(false);
+        Application::NotifyFocused(true);
+        return Ear::diary.Take();
+    };
+    EXPECT_EQ(raise(), "s");
+    object.SetActive(true);
+    EXPECT_EQ(raise(), "spf");
+    object.SetActive(false);
+    EXPECT_EQ(raise(), "");
+    EXPECT_FALSE(Ear::safe);
+}
+
 TEST(AgentObject, ASecondOneRemovesItselfAndTheContainerCannotBeDestroyed) {
     NextFrameCall::SavePrefs();
     const auto first = NextFrameCall::agent;

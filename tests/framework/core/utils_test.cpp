@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "framework/core/buffer_manager.h"
 #include "framework/core/do_smooth_instruction.h"
+#include "framework/core/path_info.h"
 #include "framework/core/settings.h"
 #include "framework/scenes/scenes.h"
 #include "tests/support/support.h"
@@ -11,6 +12,7 @@ namespace Jov {
 namespace {
 
 using namespace std::chrono_literals;
+using Languages::Language;
 
 TEST(Utils, ParsesNamesVersionsAndMarkup) {
     for (const auto& [text, number] : std::map<std::string, int>{{" mainmenu ", 1},
@@ -60,6 +62,33 @@ TEST(DoSmoothInstruction, GoesThereAndBackAtOneSpeed) {
     EXPECT_NEAR(frames, 240, 2);
     EXPECT_NEAR(highest, 10, 1e-4);
     EXPECT_NEAR(value, 0, 1e-4);
+}
+
+TEST(PathInfo, BuildsLocalAndRemotePaths) {
+    Device::Facts().platform = Platform::Android;
+    JovSettings::settings().custom_global_assets_version = 7;
+    JovSettings::settings().localized_local_storage = {Language::Russian};
+    const PathInfo remote("https://host/app/Texts/Text", ".json");
+    EXPECT_EQ(remote.PathResource(Language::English, true, false), "https://host/app/Texts/Textenglish.json");
+    EXPECT_EQ(remote.PathResource(Language::Russian, true, false), "Texts/Textrussian.json");
+
+    const PathInfo shared("_voice", false);
+    EXPECT_EQ(shared.Path(Language::English), "streaming/AndroidBundles/english_voice");
+    JovSettings::settings().global_bundle_storage_path = "https://host/";
+    EXPECT_EQ(shared.Path(Language::English), "https://host/AndroidBundles/7/english_voice");
+    EXPECT_TRUE(shared.IsLocal(Language::Russian, true));
+}
+
+TEST(PathInfo, ClearsOnlyTheOtherVersionsOfOneBundle) {
+    const auto bundles = Device::CacheFolder() / "bundles";
+    for (const char* version : {"cars/old", "cars/new", "voice/old"}) {
+        std::filesystem::create_directories(bundles / version);
+    }
+    for (const char* path : {"https://host/cars", "https://host/", "a/..", "missing"}) {
+        PathInfo::ClearOtherCachedVersions(path, "new");
+    }
+    EXPECT_FALSE(exists(bundles / "cars/old"));
+    EXPECT_TRUE(exists(bundles / "cars/new") && exists(bundles / "voice/old"));
 }
 
 }  // namespace

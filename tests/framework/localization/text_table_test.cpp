@@ -2,8 +2,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/web.h"
 #include "framework/core/settings.h"
-#include "framework/localization/loadable_lang_text.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/scenes/loadable_lang_text.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/support.h"
 

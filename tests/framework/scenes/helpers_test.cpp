@@ -11,40 +11,12 @@ namespace Jov {
 namespace {
 
 using namespace test;
-using Languages::Language;
 
 TEST(Loadables, WriteSizesInTheUnitOfTheTotal) {
     EXPECT_EQ(LoadableObject::BytesToString(0, 0), "0/0 b");
     EXPECT_EQ(LoadableObject::BytesToString(512, 1000), "512/1000 b");
     EXPECT_EQ(LoadableObject::BytesToString(1536, 4096), "1.5/4 Kb");
     EXPECT_EQ(LoadableObject::BytesToString(128 << 10, 3328 << 10), "0.12/3.25 Mb");
-}
-
-TEST(PathInfo, BuildsLocalAndRemotePaths) {
-    Device::Facts().platform = Platform::Android;
-    JovSettings::settings().custom_global_assets_version = 7;
-    JovSettings::settings().localized_local_storage = {Language::Russian};
-    const PathInfo remote("https://host/app/Texts/Text", ".json");
-    EXPECT_EQ(remote.PathResource(Language::English, true, false), "https://host/app/Texts/Textenglish.json");
-    EXPECT_EQ(remote.PathResource(Language::Russian, true, false), "Texts/Textrussian.json");
-
-    const PathInfo shared("_voice", false);
-    EXPECT_EQ(shared.Path(Language::English), "streaming/AndroidBundles/english_voice");
-    JovSettings::settings().global_bundle_storage_path = "https://host/";
-    EXPECT_EQ(shared.Path(Language::English), "https://host/AndroidBundles/7/english_voice");
-    EXPECT_TRUE(shared.IsLocal(Language::Russian, true));
-}
-
-TEST(PathInfo, ClearsOnlyTheOtherVersionsOfOneBundle) {
-    const auto bundles = Device::CacheFolder() / "bundles";
-    for (const char* version : {"cars/old", "cars/new", "voice/old"}) {
-        std::filesystem::create_directories(bundles / version);
-    }
-    for (const char* path : {"https://host/cars", "https://host/", "a/..", "missing"}) {
-        PathInfo::ClearOtherCachedVersions(path, "new");
-    }
-    EXPECT_FALSE(exists(bundles / "cars/old"));
-    EXPECT_TRUE(exists(bundles / "cars/new") && exists(bundles / "voice/old"));
 }
 
 TEST(LoadingWidgets, StartEmptyWhenShownAndFollowTheProgress) {

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/touch_probe.h"
 #include "game/core/game_settings.h"
@@ -7,6 +9,7 @@
 #include "game/core/panels/sliding_panels.h"
 #include "game/core/panels/snap_scroll_rect.h"
 #include "game/tutorial/finger_swipe.h"
+#include "game/tutorial/hint_hands.h"
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 using namespace game;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 class Props : public testing::Test {
 protected:
@@ -64,6 +68,76 @@ TEST_F(Props, ASwipeJumpsBackAndARubSlidesBack) {
     swipe.On();
     RunFrames(5);
     EXPECT_FALSE(swipe.FingerState());
+}
+
+// "hand state x y" of each hint event so far, y from the top.
+std::vector<std::string> HintEvents() {
+    std::vector<std::string> events;
+    for (const Trace::Record& record : Traced("hint")) {
+        std::map<std::string, std::string> fields;
+        for (const Trace::Field& field : record.fields) {
+            const auto* number = std::get_if<double>(&field.value);
+            fields[field.key] = number ? fmt::format("{}", *number) : record.Text(field.key);
+        }
+        events.push_back(
+            fmt::format("{} {} {} {}", fields["hand"], fields["state"], fields["x"], fields["y"]));
+    }
+    return events;
+}
+
+std::string Pixel(const std::string& point) {
+    const Vec2 at = glm::round(TouchProbe::ScreenPosition(At(point)));
+    return fmt::format("{} {}", at.x, Screen::Height() - at.y);
+}
+
+TEST_F(Props, TheHintLayerReportsEachHandThatAChildSeesWhereItsFingertipTouches) {
+    auto& swipe = At<FingerSwipe>("Swipe");
+    swipe.On();
+    ASSERT_TRUE(RunUntil([] { return IsAt("Swipe/Finger", {5, 2}); }, 1));
+    RunFrames(2);
+    At<FingerSwipe>("Poke").On();
+    RunFrames(1);
+    EXPECT_THAT(HintHands::OnScreen(), testing::SizeIs(2));
+    swipe.Off();
+    RunFrames(1);
+    // Pressed on the way to the target, lifted there, pressed again at the start: a drag. The touch hint
+    // stands, and takes the next number while the first is seen.
+    EXPECT_THAT(HintEvents(),
+                ElementsAre(StartsWith("0 show "), StartsWith("0 press "), "0 release " + Pixel("To"),
+                            "0 press " + Pixel("From"), "1 show " + Pixel("To"), StartsWith("0 hide ")));
+
+    // A clear hand, or one whose fingertip is off the screen, is not seen; the freed number is used again.
+    At<SpriteRenderer>("Poke/Finger/Hand").color.a = 0;
+    RunFrames(1);
+    EXPECT_THAT(HintEvents().back(), "1 hide " + Pixel("To"));
+    At("To").SetPosition({50, 2});
+    swipe.On();
+    RunFrames(1);
+    EXPECT_THAT(HintHands::OnScreen(), ElementsAre(testing::Field(&HintHands::Seen::hand, 0)));
+    EXPECT_TRUE(HintHands::OnScreen().front().pressed);
+    At("Swipe/Finger").SetPosition({-50, 0});
+    RunFrames(1);
+    EXPECT_THAT(HintHands::OnScreen(), testing::IsEmpty());
+}
+
+// The hand is drawn for the usual camera, whose half height is 5.4 units.
+TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsGiven) {
+    for (const float camera_size : {5.4f, 8.1f}) {
+        At<Camera>("Camera").size = camera_size;
+        RunFrames(1);
+        At<FingerSwipe>("Big/Beside").On();
+        RunFrames(1);
+        const float grown = camera_size / 5.4f;
+        const Object& hand = At("Big/Beside/Finger/Hand");
+        EXPECT_NEAR(std::sqrt(std::abs(hand.LocalToWorld().Determinant())), grown, 1e-4f) << camera_size;
+        // Towards the hand, by the same share of the screen on every camera.
+        const Vec2 middle = At("To").Position();
+        EXPECT_TRUE(IsAt("Big/Beside/Finger", middle));
+        EXPECT_NEAR(Distance(hand.Position(), middle), 0.45f * std::sqrt(2.f) * grown, 1e-3f);
+        EXPECT_LT(hand.Position().x, middle.x);  // mirrored, the hand lies to the left
+        EXPECT_LT(hand.Position().y, middle.y);
+        At<FingerSwipe>("Big/Beside").Off();
+    }
 }
 
 TEST_F(Props, ATouchHintPulsesOnItsSpotAndItsToolAnswersOnlyWhileItShows) {

@@ -167,12 +167,15 @@ TEST(FuelPistol, FliesBackUnlessDroppedNearTheTank) {
 
 class PistolHint : public testing::TestWithParam<FuelType> {};
 
-TEST_P(PistolHint, ShowsOnlyForTheOrderedColour) {
+// The panel is in 2.5 s after the order, the director's hint 3 s later, the reminder 6 s later.
+TEST_P(PistolHint, ShowsForTheOrderedColourAndForAnyOnceTheChildHasWaitedLonger) {
     StartGame("Refill");
     RunSeconds(5);
     Client().OrderEvent(GetParam(), 10);
     RunSeconds(6);
     EXPECT_EQ(At<FingerSwipe>("PistolFinger").FingerState(), GetParam() == FuelType::green);
+    RunSeconds(3);
+    EXPECT_TRUE(At<FingerSwipe>("PistolFinger").FingerState());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PistolHint, testing::Values(FuelType::green, FuelType::red),

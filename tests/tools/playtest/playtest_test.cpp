@@ -97,6 +97,18 @@ TEST_F(Playtest, ARecordedRunReplaysToTheSameTraceWithAndWithoutDrawing) {
     EXPECT_TRUE(fs::exists(folder.Path() / "shots/0002.0-WashCar.png"));
 }
 
+TEST_F(Playtest, FollowingTheHandsOnlyTouchesAndWaitsAndReplaysToTheSameTrace) {
+    const std::string options = "--scene Workshop --pref BrokenEngineDetail=water1 --seed 3 --size 480x270 ";
+    const Outcome followed = Play(options + "--record run follow");
+    ASSERT_EQ(followed.status, 0);
+    EXPECT_THAT(followed.trace, Contains(HasSubstr(R"("ev":"hint","hand":0,"state":"press")")));
+    for (const std::string& step : Lines("run")) {
+        EXPECT_THAT(step,
+                    testing::MatchesRegex("(wait [0-9.]+|down [0-9]+ [0-9]+ 0|move [0-9]+ [0-9]+ 0|up 0)"));
+    }
+    EXPECT_EQ(Play(options + "script run").trace, followed.trace);
+}
+
 TEST_F(Playtest, BenchDrawsEveryFrameOfTheSameRunAndAddsItsFigures) {
     Outcome solved = Play("--size 320x240 solve"), timed = Play("--size 320x240 bench");
     ASSERT_EQ(timed.status, 0);

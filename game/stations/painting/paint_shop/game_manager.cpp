@@ -14,17 +14,9 @@ void GameManager::Describe(Schema& schema) {
 
 void GameManager::OnFirstFrame() {
     instance = this;
-    AnimationManager::Instance()->DriverWalksAway += {this, &GameManager::ShowMask};
-    AnimationManager::Instance()->DriverBackEvent += {this, &GameManager::DriverBack};
+    Listen(AnimationManager::Instance()->DriverWalksAway, {this, &GameManager::ShowMask});
+    Listen(AnimationManager::Instance()->DriverBackEvent, {this, &GameManager::DriverBack});
     ShopDirector::OnFirstFrame();
-}
-
-void GameManager::OnDisable() {
-    ShopDirector::OnDisable();
-    if (const auto animations = AnimationManager::Instance()) {
-        animations->DriverWalksAway -= {this, &GameManager::ShowMask};
-        animations->DriverBackEvent -= {this, &GameManager::DriverBack};
-    }
 }
 
 void GameManager::CallCar() {

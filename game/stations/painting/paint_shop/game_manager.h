@@ -21,7 +21,6 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnDisable() override;
 
     void CallCar() override;
     void TakeColor(CarColor color) override;

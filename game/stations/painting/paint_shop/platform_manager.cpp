@@ -23,13 +23,8 @@ void PlatformManager::Describe(Schema& schema) {
 }
 
 void PlatformManager::OnEnable() {
-    controlPanel->ButtonPress += {this, &PlatformManager::ButtonPress};
-    controlPanel->ButtonUp += {this, &PlatformManager::ButtonUp};
-}
-
-void PlatformManager::OnDisable() {
-    controlPanel->ButtonPress -= {this, &PlatformManager::ButtonPress};
-    controlPanel->ButtonUp -= {this, &PlatformManager::ButtonUp};
+    Listen(controlPanel->ButtonPress, {this, &PlatformManager::ButtonPress});
+    Listen(controlPanel->ButtonUp, {this, &PlatformManager::ButtonUp});
 }
 
 void PlatformManager::ButtonPress(const std::string& s) {

@@ -20,7 +20,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     // `direction` is 1 for up and -1 for down.
     float WayLeft(float direction) const;

@@ -3,7 +3,6 @@
 #include "framework/audio/audio_controller.h"
 #include "game/stations/shared/sounds.h"
 #include "game/stations/tyres/bolts/power_screwdriver.h"
-#include "game/stations/tyres/wiring.h"
 
 namespace game {
 namespace {
@@ -30,9 +29,9 @@ void Screwdriver::Describe(Schema& schema) {
     schema.Operation("StopWork", this, &Screwdriver::StopWork);
 }
 
-void Screwdriver::ListenToTheClip(bool join) {
-    tyres::Listen(join, screwdriverHelper->WorkingEvent, {this, &Screwdriver::StartWhirr});
-    tyres::Listen(join, screwdriverHelper->StopWorkingEvent, {this, &Screwdriver::FinishBolt});
+void Screwdriver::OnEnable() {
+    Listen(screwdriverHelper->WorkingEvent, {this, &Screwdriver::StartWhirr});
+    Listen(screwdriverHelper->StopWorkingEvent, {this, &Screwdriver::FinishBolt});
 }
 
 void Screwdriver::Switch(bool state) {

@@ -31,9 +31,7 @@ public:
     Event<> ScrewedBolt;
 
 private:
-    void OnEnable() override { ListenToTheClip(true); }
-    void OnDisable() override { ListenToTheClip(false); }
-    void ListenToTheClip(bool join);
+    void OnEnable() override;
 
     void StartWhirr();
     void FinishBolt();

@@ -21,11 +21,7 @@ void DragBolt::Describe(Schema& schema) {
 }
 
 void DragBolt::OnEnable() {
-    ScrewManager::onBoltsRedy() += {this, &DragBolt::CheckIsRedtDrag};
-}
-
-void DragBolt::OnDisable() {
-    ScrewManager::onBoltsRedy() -= {this, &DragBolt::CheckIsRedtDrag};
+    Listen(ScrewManager::onBoltsRedy(), {this, &DragBolt::CheckIsRedtDrag});
 }
 
 void DragBolt::CheckIsRedtDrag(int kind) {

@@ -21,7 +21,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void OnFirstFrame() override { defaultPos = Owner().Position(); }
     void OnPressHeld() override;
     void OnRelease() override;

@@ -37,14 +37,13 @@ void Screwdriver_2::Describe(Schema& schema) {
     schema.Required("screwdriverHelper", screwdriverHelper);
 }
 
-void Screwdriver_2::ListenToTouches(bool join) {
-    Listen(join, handler->ObjTouchStart, {this, &Screwdriver_2::ButtonPress});
-    Listen(join, handler->ObjTouchUp, {this, &Screwdriver_2::ButtonUp});
-    Listen(join, handler->Returned, {this, &Screwdriver_2::Returned});
+void Screwdriver_2::OnEnable() {
+    Listen(handler->ObjTouchStart, {this, &Screwdriver_2::ButtonPress});
+    Listen(handler->ObjTouchUp, {this, &Screwdriver_2::ButtonUp});
+    Listen(handler->Returned, {this, &Screwdriver_2::Returned});
 }
 
 void Screwdriver_2::OnDisable() {
-    ListenToTouches(false);
     // The device must not buzz on into the next scene.
     if (vibration) Jov::Vibration::Cancel();
 }

@@ -21,11 +21,10 @@ public:
     Event<> ScrewedBolt;
 
 private:
-    void OnEnable() override { ListenToTouches(true); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void ListenToTouches(bool join);
 
     void ButtonPress();
     void ButtonUp();

@@ -3,12 +3,10 @@
 #include "framework/audio/audio_controller.h"
 #include "game/stations/tyres/bolts/wrench.h"
 #include "game/stations/tyres/car.h"
-#include "game/stations/tyres/wiring.h"
 
 namespace game {
 namespace {
 
-using namespace tyres;
 using Jov::AudioController;
 
 constexpr int kBoltsOnAWheel = 4;
@@ -52,13 +50,11 @@ void ScrewManager::Describe(Schema& schema) {
     schema.Optional("blinkingComponent", blinkingComponent);
 }
 
-void ScrewManager::ListenToTools(bool join) {
-    Listen(join, Whrence::onBoltFinish(), {this, &ScrewManager::ScrewedBoltHandler});
-    Listen(join, screwdriver2->ScrewedBolt, {this, &ScrewManager::ScrewedBoltHandler});
-    for (const auto& bolt : controllers)
-        Listen(join, bolt->ObjTouchUp, {this, &ScrewManager::ControllerHandler});
-    for (const auto& bolt : Dragbolts)
-        Listen(join, bolt->onDragBolt, {this, &ScrewManager::PutDraggedOnWheel});
+void ScrewManager::OnEnable() {
+    Listen(Whrence::onBoltFinish(), {this, &ScrewManager::ScrewedBoltHandler});
+    Listen(screwdriver2->ScrewedBolt, {this, &ScrewManager::ScrewedBoltHandler});
+    for (const auto& bolt : controllers) Listen(bolt->ObjTouchUp, {this, &ScrewManager::ControllerHandler});
+    for (const auto& bolt : Dragbolts) Listen(bolt->onDragBolt, {this, &ScrewManager::PutDraggedOnWheel});
 }
 
 void ScrewManager::StartWork(std::vector<Handle<Object>> wheel_bolts, const std::string& tool,

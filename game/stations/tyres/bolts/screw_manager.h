@@ -31,9 +31,7 @@ public:
     Event<const std::string&> WorkFiniched;
 
 private:
-    void OnEnable() override { ListenToTools(true); }
-    void OnDisable() override { ListenToTools(false); }
-    void ListenToTools(bool join);
+    void OnEnable() override;
 
     void SetWorkingState(const std::string& mode);
     void ShowHelpImage(const std::string& help);

@@ -42,10 +42,10 @@ void GameManager::OnCreate() {
     if (!instance) instance = this;
 }
 
-void GameManager::ListenToTheStation(bool join) {
-    Listen(join, car->Order, {this, &GameManager::Order});
-    Listen(join, car->CarLeft, {this, &GameManager::Init});
-    Listen(join, pump->PumpOnPosition, {this, &GameManager::PumpOnPosition});
+void GameManager::OnEnable() {
+    Listen(car->Order, {this, &GameManager::Order});
+    Listen(car->CarLeft, {this, &GameManager::Init});
+    Listen(pump->PumpOnPosition, {this, &GameManager::PumpOnPosition});
 }
 
 void GameManager::OnFirstFrame() {

@@ -21,10 +21,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { ListenToTheStation(true); }
-    void OnDisable() override { ListenToTheStation(false); }
+    void OnEnable() override;
     void OnFirstFrame() override;
-    void ListenToTheStation(bool join);
 
     void Order();
     void PumpOnPosition();

@@ -1,4 +1,4 @@
-#include "framework/tools/store/check_version.h"
+#include "framework/store/check_version.h"
 
 #include <charconv>
 
@@ -9,9 +9,9 @@
 #include "framework/core/next_frame_call.h"
 #include "framework/core/settings.h"
 #include "framework/core/utils.h"
-#include "framework/tools/store/const_settings.h"
-#include "framework/tools/store/store_addresses.h"
-#include "framework/tools/store/store_pages.h"
+#include "framework/store/const_settings.h"
+#include "framework/store/store_addresses.h"
+#include "framework/store/store_pages.h"
 #include "framework/ui/warning_panel.h"
 
 namespace Jov {

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "framework/core/path_info.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/localization/localization_text.h"
 #include "framework/scenes/loadables.h"
-#include "framework/scenes/path_info.h"
 
 namespace Jov::Localization {
 
@@ -13,8 +14,7 @@ namespace Jov::Localization {
 class LoadableLangText final : public LoadableObject {
 public:
     static constexpr const char* cacheFolder = "/CachedText/";
-    // Called once, with the table or none, whether it succeeded, and the language.
-    using LoadResult = Callback<const LocalizationText*, bool, Languages::Language>;
+    using LoadResult = LocalizationManager::TableResult;
 
     // `none` and CSV are refused with an error: such a loadable never calls back.
     LoadableLangText(const PathInfo& path, TextFormat table_format, LoadResult on_done,

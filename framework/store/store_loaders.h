@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/platform/web.h"
-#include "framework/tools/store/application_info.h"
+#include "framework/store/application_info.h"
 
 // Each loader serves one request and reports once. Android reads its store's pages, every other
 // platform the iOS store's.

@@ -1,14 +1,19 @@
-#include "framework/scenes/path_info.h"
+#include "framework/core/path_info.h"
 
 #include "framework/core/settings.h"
 #include "framework/core/utils.h"
-#include "framework/localization/languages.h"
 
 namespace Jov {
 namespace {
 
 std::string LanguagePart(Languages::Language lang) {
     return lang == Languages::Language::None ? "" : Utils::ToLower(NameOf(lang));
+}
+
+// A language whose texts come with the application, as the settings list them.
+bool IsLocalStorage(Languages::Language lang) {
+    return lang != Languages::Language::None &&
+           std::ranges::count(JovSettings::settings().localized_local_storage, lang) > 0;
 }
 
 std::string AsFolder(const std::string& name) {
@@ -34,13 +39,13 @@ std::string UnifiedName(Platform platform) {
 }  // namespace
 
 std::string PathInfo::GetRoot(Language lang, bool allow_local_lang) const {
-    if (allow_local_lang && Languages::IsLocalStorage(lang)) return {};
+    if (allow_local_lang && IsLocalStorage(lang)) return {};
     return IsUnique() ? prefix : JovSettings::settings().global_bundle_storage_path;
 }
 
 std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, bool force_local) const {
     const std::string root = GetRoot(lang, false);
-    return force_local || (allow_local_lang && Languages::IsLocalStorage(lang)) ? FromLastFolder(root) : root;
+    return force_local || (allow_local_lang && IsLocalStorage(lang)) ? FromLastFolder(root) : root;
 }
 
 std::string PathInfo::PathResource(Language lang, bool allow_local_lang, bool force_local) const {

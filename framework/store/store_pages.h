@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/tools/store/application_info.h"
+#include "framework/store/application_info.h"
 
 // Finds things in the stores' web pages. A page is any bytes at all; these functions have no side effects.
 namespace Jov::AppStore::StorePages {

@@ -1,10 +1,10 @@
-#include "framework/tools/store/check_version.h"
+#include "framework/store/check_version.h"
 
 #include "engine/loop/loop.h"
 #include "engine/platform/application.h"
 #include "engine/scene/assets.h"
 #include "framework/ui/warning_panel.h"
-#include "tests/framework/tools/store/store_fixture.h"
+#include "tests/framework/store/store_fixture.h"
 #include "tests/support/touch.h"
 
 namespace test {

@@ -1,8 +1,8 @@
-#include "framework/tools/store/const_settings.h"
+#include "framework/store/const_settings.h"
 
 #include "engine/scene/assets.h"
-#include "framework/tools/store/application_info.h"
-#include "tests/framework/tools/store/store_fixture.h"
+#include "framework/store/application_info.h"
+#include "tests/framework/store/store_fixture.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/tools/store/store_addresses.h"
+#include "framework/store/store_addresses.h"
 
 namespace Jov::AppStore {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/tools/store/store_pages.h"
+#include "framework/store/store_pages.h"
 
 #include <cstring>
 

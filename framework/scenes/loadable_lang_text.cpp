@@ -1,4 +1,4 @@
-#include "framework/localization/loadable_lang_text.h"
+#include "framework/scenes/loadable_lang_text.h"
 
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"

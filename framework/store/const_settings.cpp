@@ -1,9 +1,9 @@
-#include "framework/tools/store/const_settings.h"
+#include "framework/store/const_settings.h"
 
 #include "engine/core/utf8.h"
 #include "framework/core/settings.h"
-#include "framework/tools/store/application_info.h"
-#include "framework/tools/store/store_addresses.h"
+#include "framework/store/application_info.h"
+#include "framework/store/store_addresses.h"
 
 namespace Jov {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/files.h"
 #include "framework/ads/ads_manager.h"
-#include "tests/framework/tools/store/store_fixture.h"
+#include "tests/framework/store/store_fixture.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/tools/store/application_info.h"
+#include "framework/store/application_info.h"
 
 #include <nlohmann/json.hpp>
 

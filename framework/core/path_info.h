@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/platform/device.h"
+#include "framework/core/language.h"
 #include "framework/framework.h"
-#include "framework/localization/language.h"
 
 namespace Jov {
 

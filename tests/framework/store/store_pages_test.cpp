@@ -1,7 +1,7 @@
-#include "framework/tools/store/store_pages.h"
+#include "framework/store/store_pages.h"
 
 #include "engine/core/utf8.h"
-#include "tests/framework/tools/store/sample_pages.h"
+#include "tests/framework/store/sample_pages.h"
 #include "tests/support/support.h"
 
 namespace test {

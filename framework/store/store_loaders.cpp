@@ -1,11 +1,11 @@
-#include "framework/tools/store/store_loaders.h"
+#include "framework/store/store_loaders.h"
 
 #include <fstream>
 
 #include "engine/core/utf8.h"
 #include "framework/core/utils.h"
-#include "framework/tools/store/store_addresses.h"
-#include "framework/tools/store/store_pages.h"
+#include "framework/store/store_addresses.h"
+#include "framework/store/store_pages.h"
 
 namespace Jov::AppStore {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/utils.h"
-#include "framework/tools/store/store_addresses.h"
-#include "tests/framework/tools/store/sample_pages.h"
+#include "framework/store/store_addresses.h"
+#include "tests/framework/store/sample_pages.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/support.h"
 

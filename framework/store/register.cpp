@@ -1,0 +1,16 @@
+#include "framework/store/register.h"
+
+#include "framework/core/settings.h"
+#include "framework/store/check_version.h"
+#include "framework/store/const_settings.h"
+#include "framework/ui/warning_panel.h"
+
+namespace Jov {
+
+void RegisterStore() {
+    Registry::AddComponent<UpdateAppButton>("UpdateAppButton");
+    AwakeStatic::AddHook<&CheckVersionModule::StaticAwake>();
+    WarningPanel::store_page = &ConstSettings::GetApplicationMarketURL;
+}
+
+}  // namespace Jov
