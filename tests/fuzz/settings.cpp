@@ -1,7 +1,7 @@
 // A settings file, read by each of the three schemas: the project's, the advertising's, the stores'.
 #include "framework/core/settings.h"
 #include "engine/sdk/advertising_stand_in.h"
-#include "framework/tools/store/store_addresses.h"
+#include "framework/store/store_addresses.h"
 #include "tests/fuzz/support.h"
 
 using namespace engine;
