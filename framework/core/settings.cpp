@@ -23,20 +23,21 @@ void Decode(const Value& value, AssetsVersion& out) {
     if (error != std::errc{} || *end != '\0') value.Fail("expected a number from 0 to 4294967295");
 }
 
-// A list that the game cannot do without: a file cut short before or within it says so, rather than
-// leave the game silent, and the defaults stay.
+// A value that the file names but does not give: a file cut short there says so, rather than pass
+// unseen or leave the game silent, and the default stays. A list may also need `least` entries.
 template <class T>
-struct NeededList {
-    std::vector<T>& items;
+struct Given {
+    T& field;
     std::size_t least = 0;
 };
 
 template <class T>
-void Decode(const Value& value, NeededList<T>& out) {
+void Decode(const Value& value, Given<T>& out) {
     if (value.IsNull()) value.Fail("no value: the file may be cut short");
-    auto items = value.As<std::vector<T>>();
-    if (items.size() < out.least) value.Fail(fmt::format("expected at least {} entries", out.least));
-    out.items = std::move(items);
+    auto read = value.As<T>();
+    if constexpr (requires { read.size(); })
+        if (read.size() < out.least) value.Fail(fmt::format("expected at least {} entries", out.least));
+    out.field = std::move(read);
 }
 
 void Load() {
@@ -56,23 +57,26 @@ void JovSettingsData::Describe(Schema& schema) {
     schema.Optional("click_btn_sound", click_btn_sound);
     schema.Optional("audio_controller_debug", audio_controller_debug);
     schema.Optional("audio_standard_lang", audio_standard_lang);
-    NeededList<Audio::AudioGroupSettings> groups{audio_groups, EnumValues<StreamGroup>().size()};
+    Given groups{audio_groups, EnumValues<StreamGroup>().size()};
     schema.Optional("audio_groups", groups);
     schema.Optional("scene_loader_debug", scene_loader_debug);
     schema.Optional("transition_duration", transition_duration);
     schema.Optional("first_scene_name", first_scene_name);
     schema.Optional("video_player_scene_name", video_player_scene_name);
     schema.Optional("transition_method", transition_method);
-    NeededList<Languages::Language> languages{available_languages};
+    Given languages{available_languages};
     schema.Optional("available_languages", languages);
-    schema.Optional("localized_local_storage", localized_local_storage);
+    Given local_languages{localized_local_storage};
+    schema.Optional("localized_local_storage", local_languages);
     schema.Optional("locale_text_format", locale_text_format);
-    schema.Optional("localized_text_path", localized_text_path);
+    Given text_path{localized_text_path};
+    schema.Optional("localized_text_path", text_path);
     schema.Optional("asset_bundle_storage_enabled", asset_bundle_storage_enabled);
     schema.Optional("global_bundle_storage_path", global_bundle_storage_path);
     AssetsVersion version{custom_global_assets_version};
     schema.Optional("custom_global_assets_version", version);
-    schema.Optional("asssetbundle_pathes", asssetbundle_pathes);
+    Given bundle_paths{asssetbundle_pathes};
+    schema.Optional("asssetbundle_pathes", bundle_paths);
     schema.Optional("experimental_logic", experimental_logic);
     schema.Optional("portrait_orientation_only", portrait_orientation_only);
     schema.Optional("static_awake_initialization", static_awake_initialization);

@@ -219,7 +219,8 @@ TEST_F(Playtest, ADamagedHangarIsReportedAndTheRunEndsInTime) {
 TEST_F(Playtest, CheckReportsASettingsFileCutShortWithItsFile) {
     const std::string whole = *Assets::Read("settings/ProjectSettings.yaml");
     for (const std::string_view cut_after :
-         {"audio_groups:", "{volume_multiplier: 0.8}", "available_languages:", "available_languages: [Eng"}) {
+         {"audio_groups:", "{volume_multiplier: 0.8}", "available_languages:", "available_languages: [Eng",
+          "localized_text_path:"}) {
         folder.Write("test-assets/settings/ProjectSettings.yaml",
                      whole.substr(0, whole.find(cut_after) + cut_after.size()));
         const Outcome outcome = Play("check");
