@@ -30,6 +30,8 @@ struct Given {
     T& field;
     std::size_t least = 0;
 };
+template <class T>
+Given(T&, std::size_t = 0) -> Given<T>;  // clang 14 deduces no aggregate's arguments by itself
 
 template <class T>
 void Decode(const Value& value, Given<T>& out) {
