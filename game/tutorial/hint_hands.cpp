@@ -113,6 +113,8 @@ private:
 Handle<Watch> watch;
 
 void Watch::OnLateUpdate() {
+    // The report is for whoever reads the trace; the game itself never does, so it pays nothing.
+    if (!Trace::Stream().HasListeners()) return;
     std::vector<Look> looks = LookAround();
     std::erase_if(followed_, [&](const Followed& hand) {
         const bool gone = !hand.drawn || std::ranges::none_of(looks, [&](const Look& look) {
