@@ -9,7 +9,9 @@
 #include "engine/platform/web.h"
 #include "engine/scene/assets.h"
 #include "framework/framework.h"
+#include "framework/register.h"
 #include "game/game.h"
+#include "game/register.h"
 
 namespace {
 

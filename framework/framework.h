@@ -7,7 +7,4 @@ namespace Jov {
 
 using namespace engine;
 
-// Registers the components, start-up hooks and scene offers of every framework folder.
-void RegisterFramework();
-
 }  // namespace Jov

@@ -6,10 +6,4 @@ namespace game {
 
 using namespace engine;
 
-// Registers the components and start-up hooks of every game folder.
-void RegisterGame();
-
-// Starts the game in its zero scene, after registration. A name replaces the settings' first scene.
-void Launch(const std::string& first_scene = {});
-
 }  // namespace game

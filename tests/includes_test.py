@@ -37,7 +37,7 @@ def includes(root):
 
 def node(file, uses_own_layer):
     """A file's folder: a layer's, or a station's. A layer's own files are nodes of their own, as they stand below its folders
-    (framework.h: the engine in namespace Jov) or above them (framework.cpp: registers every folder)."""
+    (framework.h: the engine in namespace Jov) or above them (register.cpp: registers every folder)."""
     parts = file.split("/")
     if len(parts) == 2 and parts[0] != "app":
         return f"{parts[0]}: {'above' if uses_own_layer(file) else 'below'} its folders"

@@ -7,6 +7,7 @@
 #include "engine/loop/loop.h"
 #include "engine/scene/assets.h"
 #include "framework/framework.h"
+#include "framework/register.h"
 
 namespace fuzz {
 

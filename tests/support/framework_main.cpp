@@ -1,4 +1,4 @@
-#include "framework/framework.h"
+#include "framework/register.h"
 #include "tests/support/support.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
-#include "framework/framework.h"
-#include "game/game.h"
+#include "framework/register.h"
+#include "game/register.h"
 #include "tests/support/support.h"
 
 int main(int argc, char** argv) {

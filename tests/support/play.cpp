@@ -5,6 +5,7 @@
 #include "engine/scene/stage.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/scenes/scene_loader.h"
+#include "game/register.h"
 #include "tests/support/touch.h"
 
 namespace test {

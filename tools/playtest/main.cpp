@@ -8,6 +8,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/assets.h"
 #include "framework/framework.h"
+#include "framework/register.h"
+#include "game/register.h"
 #include "tools/playtest/commands.h"
 
 namespace playtest {

@@ -7,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/stage.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "game/register.h"
 
 namespace playtest {
 namespace {

@@ -12,7 +12,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "framework/framework.h"
+#include "framework/register.h"
 #include "game/game.h"
+#include "game/register.h"
 #include "tools/preview/contact_sheet.h"
 
 namespace preview {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/core/game_settings.h"
+#include "game/register.h"
 #include "tests/support/play.h"
 
 namespace test {

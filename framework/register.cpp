@@ -1,4 +1,4 @@
-#include "framework/framework.h"
+#include "framework/register.h"
 
 #include "framework/ads/register.h"
 #include "framework/analytics/register.h"

@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "game/register.h"
 
 #include "engine/loop/loop.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -32,7 +32,7 @@ void RegisterGame() {
 
 void Launch(const std::string& first_scene) {
     if (!first_scene.empty()) Jov::JovSettings::ReplaceFirstScene(first_scene);
-    Boot(Jov::SceneManagement::SceneLoaderBase::zero_scene);
+    engine::Boot(Jov::SceneManagement::SceneLoaderBase::zero_scene);
 }
 
 }  // namespace game
