@@ -110,9 +110,10 @@ struct Painter::Polygon {
 Painter::Painter(DrawList& list, const Rect& view, Vec2 target_size)
     : list_(list), view_(view), pixels_per_unit_(target_size / view.Size()) {}
 
-void Painter::Begin(int order, float depth) {
+void Painter::Begin(int order, float depth, const Object* drawn) {
     base_order_ = order_ = order;
     depth_ = depth;
+    drawn_ = drawn;
     transform_ = {};
     clip_.reset();
 }
@@ -240,8 +241,8 @@ void Painter::Submit(const TextureRef& texture, Polygon polygon, Color color) {
     Surface surface{texture, mask_};
     if (mask_) surface.masked_uv = {masked_texels_.min / texture_size, masked_texels_.max / texture_size};
     const int triangles = polygon.count - 2;
-    list_.pieces.push_back(
-        {order_, depth_, std::move(surface), bounds, halvings, int(list_.vertices.size()), triangles * 3});
+    list_.pieces.push_back({order_, depth_, std::move(surface), bounds, halvings, int(list_.vertices.size()),
+                            triangles * 3, drawn_});
 
     const Vec2 center = view_.Center(), half_view = view_.Size() / 2.0f;
     for (int triangle = 0; triangle < triangles; ++triangle) {
