@@ -120,6 +120,36 @@ TEST_F(Props, TheHintLayerReportsEachHandThatAChildSeesWhereItsFingertipTouches)
     EXPECT_THAT(HintHands::OnScreen(), testing::IsEmpty());
 }
 
+// Only where a child would see it on the picture: most of the glove on the screen, at least half
+// opaque through whatever is drawn after it.
+TEST_F(Props, AHintHandIsSeenOnlyWhereMostOfItsGloveShowsAtLeastHalfOpaque) {
+    const Vec2 corner = At<Camera>("Camera").ScreenToWorld(Vec2(Screen::Width() - 40, 40));
+    const struct {
+        const char* hand;
+        std::function<void(bool)> change;
+        bool seen;
+    } cases[] = {
+        {"Knock", [](bool on) { At("Curtain").SetActive(on); }, false},
+        {"Knock", [](bool on) { At("Ring").SetActive(on); }, true},
+        {"Knock", [](bool on) { At<SpriteRenderer>("Knock/Tip/Hand").color.a = on ? 0.45f : 1; }, false},
+        {"Knock", [&](bool on) { At("Knock").SetPosition(on ? corner : Vec2(-3, 0)); }, false},
+        {"Over/Hint", [](bool on) { At("Over/Curtain").SetActive(on); }, false},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [hand, change, seen] = cases[i];
+        At(hand).SetActive(true);
+        RunFrames(1);
+        ASSERT_THAT(HintHands::OnScreen(), testing::SizeIs(1)) << i;
+        change(true);
+        RunFrames(1);
+        EXPECT_EQ(HintHands::OnScreen().size(), seen ? 1u : 0u) << i;
+        EXPECT_EQ(HintEvents().back().find(" hide ") == std::string::npos, seen) << i;
+        change(false);
+        At(hand).SetActive(false);
+        RunFrames(1);
+    }
+}
+
 // The hand is drawn for the usual camera, whose half height is 5.4 units.
 TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsGiven) {
     for (const float camera_size : {5.4f, 8.1f}) {
