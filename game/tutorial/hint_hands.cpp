@@ -53,14 +53,20 @@ bool OnTheScreen(Vec2 tip) {
     return Screen::Bounds().Contains(tip);
 }
 
+// A picture of the hand, unless it is clear.
+std::optional<Look> HandIn(Object& owner, const SpriteRef& sprite, float alpha) {
+    const auto pressed = PressedIn(sprite);
+    if (!pressed || alpha <= 0) return std::nullopt;
+    return Look{&owner, TouchProbe::ScreenPosition(owner), *pressed};
+}
+
 // In the order in which the renderers run, as each kind's own list has them.
 std::vector<Candidate> ConsiderRenderers() {
     std::vector<Candidate> found;
     for (SpriteRenderer* sprite : Roster<SpriteRenderer>::All()) {
-        const auto pressed = PressedIn(sprite->sprite);
-        if (!pressed || sprite->color.a <= 0) continue;
-        Object& owner = sprite->Owner();
-        found.push_back({{&owner, TouchProbe::ScreenPosition(owner), *pressed}, sprite->sprite, sprite});
+        if (const auto look = HandIn(sprite->Owner(), sprite->sprite, sprite->color.a)) {
+            found.push_back({*look, sprite->sprite, sprite});
+        }
     }
     const bool sprites = !found.empty();
     for (Skeleton* skeleton : Roster<Skeleton>::All()) {
@@ -102,12 +108,10 @@ std::vector<int> PlaceInTree(const Object& object) {
 std::vector<Candidate> ConsiderInterface() {
     std::vector<Candidate> found;
     for (UiImage* image : Roster<UiImage>::All()) {
-        const auto pressed = PressedIn(image->sprite);
-        if (!pressed || image->color.a <= 0) continue;
-        Object& owner = image->Owner();
-        const auto* canvas = owner.GetInParents<Canvas>();
-        if (!canvas || !canvas->IsRunning()) continue;
-        found.push_back({{&owner, TouchProbe::ScreenPosition(owner), *pressed}, image->sprite, canvas});
+        const auto look = HandIn(image->Owner(), image->sprite, image->color.a);
+        if (!look) continue;
+        const auto* canvas = image->Owner().GetInParents<Canvas>();  // draws it
+        if (canvas && canvas->IsRunning()) found.push_back({*look, image->sprite, canvas});
     }
     // In the order of the interface's trees.
     if (found.size() > 1) {
