@@ -33,6 +33,7 @@ struct DrawList {
         int halvings;  // how often its texels must be halved to be at most two to a pixel
         int first, count;
         const Object* drawn;  // whose renderer or interface graphic drew it
+        Rect unclipped;       // the bounds before a clip cut it
     };
     struct Batch {
         Surface surface;

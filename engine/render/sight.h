@@ -15,8 +15,8 @@ public:
 
     // The share of the sprite's shape, as the renderer draws it for `drawn` (itself or a graphic),
     // that shows on the screen at least `opacity` opaque through whatever is drawn over it; 0 where it
-    // is not drawn. Its shape is where its own texels are at least half opaque. Where several cameras
-    // draw it, the picture that shows most of it.
+    // is not drawn. Its shape is where its own texels are at least half opaque, the part that a clip cuts
+    // away included. Where several cameras draw it, the picture that shows most of it.
     float ShareShown(const Object& drawn, const Sprite& sprite, float opacity) const;
 
 private:

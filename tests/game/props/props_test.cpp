@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/touch_probe.h"
 #include "game/core/game_settings.h"
 #include "game/core/money/counter.h"
@@ -134,6 +135,7 @@ TEST_F(Props, AHintHandIsSeenOnlyWhereMostOfItsGloveShowsAtLeastHalfOpaque) {
         {"Knock", [](bool on) { At<SpriteRenderer>("Knock/Tip/Hand").color.a = on ? 0.45f : 1; }, false},
         {"Knock", [&](bool on) { At("Knock").SetPosition(on ? corner : Vec2(-3, 0)); }, false},
         {"Over/Hint", [](bool on) { At("Over/Curtain").SetActive(on); }, false},
+        {"Over/Peephole", [](bool on) { At<UiClip>("Over/Peephole").SetEnabled(on); }, false},
     };
     for (int i = 0; i < std::ssize(cases); ++i) {
         const auto& [hand, change, seen] = cases[i];
