@@ -152,8 +152,8 @@ def faults(root):
             subfolders = sorted(item for item in group if not item.endswith(".*"))
             if len(subfolders) < 2:
                 continue
-            a, b = subfolders[:2]
-            circle = shortest(edges, group, a, b) + shortest(edges, group, b, a)[1:]
+            ways = (shortest(edges, group, a, b) + shortest(edges, group, b, a)[1:] for a in subfolders for b in subfolders if a < b)
+            circle = min(ways, key=len)  # the shortest way through two subfolders
             prefix = f"{folder}/" if folder else ""
             arrows = "; ".join(examples[(folder, x, y)] for x, y in zip(circle, circle[1:]))
             found.append(f"a circle: {' -> '.join(prefix + item for item in circle)} ({arrows})")
