@@ -135,5 +135,16 @@ TEST(SoundSource, KeepsItsPaceWithADevice) {
     CloseSoundDevice();
 }
 
+// The libraries that SDL tries write their failures to the terminal, in words for their own developers.
+TEST(SoundDevice, WithoutOneTheTerminalGetsOneLineOfOurs) {
+    const TemporaryFolder folder;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (folder.Path() / "none.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(OpenSoundDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Logged(), ElementsAre("no sound device; the game plays silent"));
+}
+
 }  // namespace
 }  // namespace test
