@@ -111,7 +111,7 @@ TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
     }
     ASSERT_EQ(TimesHeard("musorka"), 2);
 
-    const Object& hand = *World::Find<IdleHint>()->Owner().Find("Tapping");
+    const Object& hand = *World::Find<IdleHint>()->Owner().Find("Hand");
     for (int card = 0; card < 2; ++card) {
         ASSERT_TRUE(RunUntil([&] { return hand.IsActive(); }, 5));
         Tap(Spot::InWorld(hand.Position()));
@@ -119,7 +119,7 @@ TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
     EXPECT_EQ(TimesHeard("detali no"), 0);
     EXPECT_FALSE(World::Find<IdleHint>());
 
-    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Tapping").IsActive(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Hand").IsActive(); }, 5));
     Tap(Spot::InWorld(At("Hints/ButtonHand").Position()));
 
     EXPECT_TRUE(SprayWhereTheFingerLeads());
