@@ -218,32 +218,39 @@ TEST(FuelPump, CountsOnlyWhileHeldAndKeepsItsCountThroughAClear) {
     EXPECT_EQ(TextAt("PumpPanel/Panel/Money"), std::to_string(price));
 }
 
-// The key fills only while it is held, so its hand holds it, from the moment the key takes touches, for
-// longer than the largest order takes (24 at 4 a second), and is gone once the key is off again.
-TEST(FuelPump, ItsHandHoldsTheKeyWhileTheKeyTakesTouches) {
+// The key fills only while it is held, so its hand holds it, from the moment the key takes touches, as
+// long as the fuel still to pump takes (the pump counts 4 a second) and a little more, and is gone once
+// the key is off again.
+TEST(FuelPump, ItsHandHoldsTheKeyAsLongAsTheFillingTakes) {
     StartGame("Refill");
     const Object& hand = At("PumpPanel/Panel/Start/Hint/Hand");
     const auto& picture = At<SpriteRenderer>("PumpPanel/Panel/Start/Hint/Hand/Tip/Hand");
     const auto& key = At<SpriteTouchHandler>(kStartKey);
     const auto pressed = [&] { return hand.IsActive() && picture.sprite->name == "ui/hand:pressed"; };
+    const auto held = [&] {
+        EXPECT_TRUE(RunUntil(pressed, 4));
+        float seconds = 0;
+        for (; pressed() && seconds < 10; seconds += Time::Delta()) RunFrames(1);
+        return seconds;
+    };
     bool shown_on_a_dead_key = false;
     ASSERT_TRUE(PlayUntil([&] {
         shown_on_a_dead_key |= hand.IsActive() && key.turn_off;
         return IsPlaying("n-30");
     }));
     EXPECT_FALSE(shown_on_a_dead_key);
-
-    ASSERT_TRUE(RunUntil(pressed, 4));
-    float held = 0;
-    while (pressed() && held < 10) {
-        RunFrames(1);
-        held += Time::Delta();
-    }
-    EXPECT_GT(held, 6.2f);
-    EXPECT_LT(held, 10);
+    const int ordered = Refill::GameManager::Instance()->QuantityFuel();
+    EXPECT_NEAR(held(), ordered / 4.f + 0.5f, 0.05f);
 
     Press(kStartKey);
     EXPECT_FALSE(hand.IsActive());
+    RunSeconds(1);
+    Release();
+    const float left = std::stof(TextAt("PumpPanel/Panel/Fuel"));
+    EXPECT_LT(left, ordered - 1);
+    EXPECT_NEAR(held(), left / 4 + 0.5f, 0.05f);
+
+    Press(kStartKey);
     ASSERT_TRUE(RunUntil([&] { return key.turn_off; }, 8));
     Release();
     RunSeconds(4);
