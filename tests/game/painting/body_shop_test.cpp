@@ -166,6 +166,21 @@ TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
     }
 }
 
+// The can takes no touches while it slides in for 2 s, longer than the first hint's wait: a stroke shown
+// on it then would start where it no longer is.
+TEST(BodyShop, TheSprayHintWaitsForTheCanToArrive) {
+    PlayUntilColours();
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("n-38") > 0; }));
+    bool shown_early = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool ready = Director().GetSpray().IsReady();
+        shown_early |= FingerShows() && !ready;
+        return ready;
+    }));
+    EXPECT_FALSE(shown_early);
+    EXPECT_TRUE(RunUntil(FingerShows, 0.5f));
+}
+
 // Counter-clockwise while it comes in from the right, and at rest while the game is paused.
 TEST(BodyShop, TheWheelsRollInGameTime) {
     StartGame("RepairCar");
