@@ -11,7 +11,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
-ROOT = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).resolve().parents[1]
+# The tree to check, when the first argument is a folder; the others are unittest's, such as -v.
+ROOT = Path(sys.argv.pop(1)) if len(sys.argv) > 1 and Path(sys.argv[1]).is_dir() else Path(__file__).resolve().parents[1]
 SOURCES = ("engine", "framework", "game", "app", "tools")  # the product; tests/ stands outside it
 C_SUFFIXES = {
     ".h", ".hh", ".hpp", ".hxx", ".h++", ".H", ".inc", ".inl", ".ipp", ".tpp", ".tcc", ".ixx", ".cppm",
