@@ -11,13 +11,15 @@ import tempfile
 import unittest
 from pathlib import Path
 
-ROOT = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else Path(__file__).resolve().parents[1]
+# The tree to check, when the first argument is a folder; the others are unittest's, such as -v.
+ROOT = Path(sys.argv.pop(1)) if len(sys.argv) > 1 and Path(sys.argv[1]).is_dir() else Path(__file__).resolve().parents[1]
 SOURCES = ("engine", "framework", "game", "app", "tools")  # the product; tests/ stands outside it
 C_SUFFIXES = {
     ".h", ".hh", ".hpp", ".hxx", ".h++", ".H", ".inc", ".inl", ".ipp", ".tpp", ".tcc", ".ixx", ".cppm",
     ".c", ".cc", ".cpp", ".cxx", ".c++", ".C", ".cp", ".CPP", ".m", ".mm",
 }
-DIRECTIVE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>)', re.M)
+# "%:" is the other spelling of "#"; include_next opens a file of the tree as include does.
+DIRECTIVE = re.compile(r'^[ \t]*(?:#|%:)[ \t]*include(?:_next)?[ \t]*(?:"([^"\n]+)"|<([^>\n]+)>)', re.M)
 
 
 def without_comments(text):
@@ -253,6 +255,8 @@ class Includes(unittest.TestCase):
             "engine/core/relative.cpp": ['#include "../ui/button.h"', 'engine/core/relative.cpp includes engine/ui/button.h (as "../ui/button.h"): engine/ui is written after'],
             "engine/core/angled.cpp": ["#include <engine/ui/button.h>", "engine/core/angled.cpp includes engine/ui/button.h (as <engine/ui/button.h>): engine/ui is written after"],
             "engine/core/tight.cpp": ['#include"engine/ui/button.h"', "engine/core/tight.cpp includes engine/ui/button.h: engine/ui is written after"],
+            "engine/core/digraph.cpp": ['%:include "engine/ui/button.h"', "engine/core/digraph.cpp includes engine/ui/button.h: engine/ui is written after"],
+            "engine/core/next.h": ['#include_next <engine/ui/button.h>', "engine/core/next.h includes engine/ui/button.h (as <engine/ui/button.h>): engine/ui is written after"],
             "engine/core/noted.cpp": ['#  include /* the button */ "engine/ui/button.h"', "engine/core/noted.cpp includes engine/ui/button.h: engine/ui is written after"],
             "engine/core/log.hpp": ['#include "engine/ui/button.h"', "engine/core/log.hpp includes engine/ui/button.h: engine/ui is written after"],
             "engine/core/table.inc": ['#include "engine/ui/button.h"', "engine/core/table.inc includes engine/ui/button.h: engine/ui is written after"],
