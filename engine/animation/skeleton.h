@@ -16,6 +16,8 @@ class Skeleton final : public Renderer {
 public:
     Skeleton() = default;
     explicit Skeleton(const std::string& file) { Use(SkeletonData::Load(file)); }
+    // Of a file read elsewhere, which must outlive it.
+    explicit Skeleton(const SkeletonData& data) { Use(data); }
 
     const SkeletonData& Data() const;
 

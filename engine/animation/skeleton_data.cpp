@@ -10,6 +10,8 @@ namespace {
 constexpr float kPixel = 1 / Sprite::kPixelsPerUnit;
 constexpr std::string_view kNothing = "none";
 constexpr int kDeepestCopy = 16;  // of `extends` and `like`; anything deeper is a circle
+// A loop ends a round each time its length passes, so a shorter one would end thousands a frame.
+constexpr float kShortestAnimation = Time::kFrameSeconds, kLongestAnimation = 3600;
 
 template <class Items>
 int IndexOf(const Items& items, std::string_view name) {
@@ -178,7 +180,8 @@ private:
     void AddAnimation(const Entry& entry) {
         SkeletonAnimation animation{entry.name};
         ReadAnimation(animation, entry, 0);
-        if (animation.length <= 0) entry.description->Fail("an animation needs a length");
+        if (animation.length < kShortestAnimation || animation.length > kLongestAnimation)
+            entry.description->Fail("an animation lasts from a frame to an hour");
         data_.animations_.push_back(std::move(animation));
     }
 

@@ -11,18 +11,6 @@ constexpr int kBlockSamples = 1024;
 constexpr long kLeastRate = 8000, kMostRate = 384000;
 constexpr double kLongestSeconds = 3600;
 
-// Whether the decoder can be built for every stream of the file. Where it cannot, as for a codebook
-// whose lengths overfill its tree, libvorbisfile would still decode, with books left empty, and divide
-// by their size of zero.
-bool CanDecode(OggVorbis_File& file) {
-    for (int stream = 0; stream < ov_streams(&file); ++stream) {
-        vorbis_dsp_state decoder;
-        if (vorbis_synthesis_init(&decoder, ov_info(&file, stream)) != 0) return false;
-        vorbis_dsp_clear(&decoder);
-    }
-    return true;
-}
-
 }  // namespace
 
 struct OggStream::Decoder : OggVorbis_File {};
@@ -31,12 +19,18 @@ OggStream::OggStream(const std::filesystem::path& file) : decoder_(std::make_uni
     if (ov_fopen(file.c_str(), decoder_.get()) != 0) return;
     const long rate = ov_info(decoder_.get(), -1)->rate;
     const double length = ov_time_total(decoder_.get(), -1);
-    if (rate >= kLeastRate && rate <= kMostRate && length >= 0 && length <= kLongestSeconds &&
-        CanDecode(*decoder_)) {
+    if (rate >= kLeastRate && rate <= kMostRate && length >= 0 && length <= kLongestSeconds) {
         rate_ = static_cast<int>(rate);
     } else {
         ov_clear(decoder_.get());
     }
+}
+
+// libvorbisfile builds its decoder at the first read or seek, and at each new stream of the file. Where
+// it cannot, as for a codebook whose lengths overfill its tree, it would try again at the next call and
+// decode with books left empty, dividing by their size of zero; so such a file is heard no further.
+void OggStream::Check(long result) {
+    if (result == OV_EBADLINK || result == OV_EFAULT) decodes_ = false;
 }
 
 OggStream::~OggStream() {
@@ -48,7 +42,7 @@ double OggStream::Length() const {
 }
 
 void OggStream::Seek(double seconds) {
-    if (IsOpen()) ov_time_seek(decoder_.get(), seconds);
+    if (IsOpen() && decodes_) Check(ov_time_seek(decoder_.get(), seconds));
     next_ = block_.size();
 }
 
@@ -60,7 +54,9 @@ bool OggStream::Read(Vec2& sample) {
 
 bool OggStream::DecodeBlock() {
     float** channels = nullptr;
-    const long count = IsOpen() ? ov_read_float(decoder_.get(), &channels, kBlockSamples, nullptr) : 0;
+    const long count =
+        IsOpen() && decodes_ ? ov_read_float(decoder_.get(), &channels, kBlockSamples, nullptr) : 0;
+    Check(count);
     if (count <= 0) return false;
     const int right = ov_info(decoder_.get(), -1)->channels > 1 ? 1 : 0;
     block_.resize(count);

@@ -14,7 +14,8 @@ public:
     explicit OggStream(const std::filesystem::path& file);
     ~OggStream();
 
-    // One that did not open, that claims an absurd rate or length, or that cannot be decoded, is 0 long.
+    // One that did not open, or that claims an absurd rate or length, is 0 long. Only the headers are
+    // read here: one that cannot be decoded is found by reading, and reads as ended from then on.
     bool IsOpen() const { return rate_ > 0; }
     int Rate() const { return rate_; }
     double Length() const;
@@ -27,9 +28,11 @@ private:
     struct Decoder;
 
     bool DecodeBlock();
+    void Check(long result);
 
     std::unique_ptr<Decoder> decoder_;
     int rate_ = 0;
+    bool decodes_ = true;
     std::vector<Vec2> block_;
     std::size_t next_ = 0;
 };

@@ -98,9 +98,10 @@ void WriteAtomically(const fs::path& file, std::string_view content) {
 fs::path UserFolder(const char* xdg_variable, const char* fallback) {
     const std::string& game = Device::Facts().folder_name;
     if (game.empty()) return {};
+    // A relative base would put the saves below whatever folder the game was started in.
     if (const char* base = std::getenv(xdg_variable); base && *base == '/') return fs::path(base) / game;
     const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) / fallback / game : fs::path();
+    return home && *home == '/' ? fs::path(home) / fallback / game : fs::path();
 }
 
 }  // namespace engine::Files

@@ -16,7 +16,7 @@ std::string Read(const std::filesystem::path& file);
 void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 
 // The game's folder (its facts' `folder_name`) below an XDG base folder, or below `fallback` in the
-// home folder; else, or without a folder name, empty.
+// home folder; else, or without a folder name, empty. A relative base or home counts as none.
 std::filesystem::path UserFolder(const char* xdg_variable, const char* fallback);
 
 }  // namespace engine::Files

@@ -4,6 +4,8 @@
 #include <freetype/ftstroke.h>
 #include <hb-ot.h>
 
+#include <fstream>
+
 #include "engine/core/errors.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/value.h"
@@ -13,15 +15,68 @@ namespace {
 
 constexpr const char* kDefaultFont = "Comfortaa-Bold";
 constexpr int kSubpixels = 64;
+constexpr std::size_t kDirectoryStart = 12, kDirectoryEntry = 16;
+
+// FreeType keeps its words for its errors out of the library; its header lists them.
+std::string FreeTypeReason(FT_Error error) {
+    switch (error) {
+#undef FTERRORS_H_
+#define FT_ERRORDEF(name, value, reason) \
+    case value:                          \
+        return reason;
+#define FT_ERROR_START_LIST
+#define FT_ERROR_END_LIST
+#include <freetype/fterrors.h>
+    }
+    return fmt::format("FreeType error {}", error);
+}
+
+std::uint64_t BigEndian(std::string_view bytes) {
+    std::uint64_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+// The size that the table directory of a font claims, or 0 where it has none that holds together: its
+// tables lie one after the other, so they end where their lengths add up to, and no font is that large.
+std::uint64_t ClaimedSize(std::ifstream& file, std::uint64_t size) {
+    std::string header(kDirectoryStart, '\0');
+    if (size < kDirectoryStart || !file.read(header.data(), header.size())) return 0;
+    const std::uint64_t version = BigEndian(std::string_view(header).substr(0, 4));
+    if (version != 0x00010000 && version != BigEndian("true") && version != BigEndian("OTTO")) return 0;
+    const std::uint64_t tables = BigEndian(std::string_view(header).substr(4, 2));
+    std::uint64_t end = kDirectoryStart + tables * kDirectoryEntry, total = end;
+    std::string entry(kDirectoryEntry, '\0');
+    for (std::uint64_t table = 0; table < tables && file.read(entry.data(), entry.size()); ++table) {
+        const std::string_view fields(entry);
+        const std::uint64_t length = BigEndian(fields.substr(12, 4));
+        end = std::max(end, BigEndian(fields.substr(8, 4)) + length);
+        total += (length + 3) / 4 * 4;
+    }
+    return end <= total && end <= Assets::kLargestRead ? end : 0;
+}
+
+// What is wrong with a file that FreeType refused, in words for whoever must mend it.
+std::string Fault(const std::string& path, FT_Error error) {
+    std::error_code unknown;
+    const std::uint64_t size = std::filesystem::file_size(path, unknown);
+    if (unknown) return fmt::format("{}: not a font: {}", path, unknown.message());
+    if (size == 0) return path + ": not a font: the file is empty";
+    std::ifstream file(path, std::ios::binary);
+    if (const std::uint64_t claimed = ClaimedSize(file, size); claimed > size)
+        return fmt::format("{}: not a font: cut short, {} of its {} bytes", path, size, claimed);
+    return fmt::format("{}: not a font: {}", path, FreeTypeReason(error));
+}
 
 }  // namespace
 
 // The shaper gives the metrics, because kerning lives in tables that the rasteriser does not read.
 struct Font::Face {
     explicit Face(const std::string& file) {
-        if (FT_Init_FreeType(&library) || FT_New_Face(library, file.c_str(), 0, &outlines)) {
+        if (const FT_Error error = FT_Init_FreeType(&library)) throw ContentError(FreeTypeReason(error));
+        if (const FT_Error error = FT_New_Face(library, file.c_str(), 0, &outlines)) {
             FT_Done_FreeType(library);
-            throw ContentError(file + ": not a font");
+            throw ContentError(Fault(file, error));
         }
         hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
         hb_face_t* face = hb_face_create(blob, 0);
@@ -78,30 +133,43 @@ std::unique_ptr<Font> Font::Read(const std::string& file) {
 }
 
 const Font& Font::Default() {
-    static const Font* const font = Find(kDefaultFont);
-    if (!font) throw ContentError(fmt::format("fonts/{}.ttf: no such file", kDefaultFont));
+    // Once missing or damaged, it was reported; another typeface stands in, or else one without letters.
+    static const Font* const font = [] {
+        if (const Font* found = Find(kDefaultFont)) return found;
+        const std::string file = fmt::format("fonts/{}.ttf", kDefaultFont);
+        if (!Assets::Find(file)) Log::Error(file + ": no such file");
+        for (const std::string& name : Assets::List("fonts", ".ttf")) {
+            if (const Font* other = Find(name)) return other;
+        }
+        static const Font blank(nullptr);
+        return &blank;
+    }();
     return *font;
 }
 
 float Font::Advance(char32_t letter) const {
+    if (!face_) return 0;
     hb_codepoint_t glyph = 0;
     hb_font_get_nominal_glyph(face_->shaper, letter, &glyph);
     return hb_font_get_glyph_h_advance(face_->shaper, glyph) / face_->em;
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
+    if (!face_) return 0;
     const auto [entry, is_new] = face_->kerning.try_emplace({left, right});
     if (is_new) entry->second = face_->ShapedWidth(left, right) - Advance(left) - Advance(right);
     return entry->second;
 }
 
 float Font::CapitalHeight() const {
+    if (!face_) return 0;
     hb_position_t height = 0;
     hb_ot_metrics_get_position_with_fallback(face_->shaper, HB_OT_METRICS_TAG_CAP_HEIGHT, &height);
     return height / face_->em;
 }
 
 Font::Bitmap Font::Rasterize(char32_t letter, int pixels, int outline_pixels) const {
+    if (!face_) return {};
     FT_Face face = face_->outlines;
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, pixels) ||

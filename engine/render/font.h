@@ -13,7 +13,9 @@ class Font {
 public:
     // None if there is no such file, or if it is damaged, which is logged once.
     static const Font* Find(const std::string& name);
-    static const Font& Default();  // Comfortaa-Bold
+    // Comfortaa-Bold. When it is missing or damaged, which is logged once, another font stands in, or
+    // else one that has no letters.
+    static const Font& Default();
     // A face of a file, kept by nobody. Throws ContentError.
     static std::unique_ptr<Font> Read(const std::string& file);
     ~Font();
@@ -33,7 +35,7 @@ public:
 private:
     struct Face;
     explicit Font(std::unique_ptr<Face> face);
-    std::unique_ptr<Face> face_;
+    std::unique_ptr<Face> face_;  // none in a font without letters
 };
 
 void Decode(const Value& value, const Font*& out);  // "Andika-Bold"

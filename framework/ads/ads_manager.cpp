@@ -221,6 +221,11 @@ bool ShowOrClose(AdKind type, void (*handle_closed)()) {
     return false;
 }
 
+// Offline no advertisement could come, so a missing manager is no news: the line is for debugging only.
+void LogWithoutManager(const std::string& message) {
+    Device::IsOnline() ? AdsManager::LogWarning(message) : AdsManager::Log(message);
+}
+
 Core::BaseBannerLifecycle* LifecycleOrLog() {
     auto* lifecycle = AdsManager::smallBannerLifecycle();
     if (!lifecycle) AdsManager::Log("Small Banner Lifecycle not found");
@@ -305,7 +310,7 @@ bool AdsManager::Show(AdKind type) {
         return true;
     }
     if (!current()) {
-        LogWarning(show + " failed: Ads Manager bridge not found");
+        LogWithoutManager(show + " failed: Ads Manager bridge not found");
         return false;
     }
     if (!current()->IsReady(type)) {
@@ -387,7 +392,7 @@ void AdsManager::RefreshSmallBannerForCurrentScene() {
 void AdsManager::SetBannerPosition(BannerPosition position) {
     if (current()) return current()->SetPosition(position);
     if (position != BannerPosition::Undefined) Ads().bannerInitPosition = position;
-    LogWarning("SetBannerPosition " + NameOf(position) + " failed: Ads Manager Bridge not intialized");
+    LogWithoutManager("SetBannerPosition " + NameOf(position) + " failed: Ads Manager Bridge not intialized");
 }
 
 BannerPosition AdsManager::GetAdPos() {

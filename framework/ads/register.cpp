@@ -5,7 +5,7 @@
 #include "framework/ads/banner_listener.h"
 #include "framework/ads/interstitial_offers.h"
 #include "framework/core/settings.h"
-#include "framework/scenes/scene_loader.h"
+#include "framework/scenes/hooks.h"
 
 namespace Jov {
 namespace {
@@ -22,8 +22,8 @@ void RegisterAds() {
     AwakeStatic::AddHook<&AdsManager::AwakeManager>();
     AwakeStatic::AddHook<&ADS::SmallBannerLifecycle::StaticAwake>();
     SceneManagement::InitializeSceneOfferAttribute::Mark<SceneManagement::InterstitialAdsOffer>();
-    SceneLoader::show_interstitial = [] { AdsManager::ShowInterstitial(); };
-    SceneLoader::override_banner = &OverrideBanner;
+    ScenesHooks::show_interstitial = [] { AdsManager::ShowInterstitial(); };
+    ScenesHooks::override_banner = &OverrideBanner;
 }
 
 }  // namespace Jov

@@ -1,6 +1,7 @@
 #include "framework/core/key_listener.h"
 
 #include "engine/input/input.h"
+#include "framework/core/hooks.h"
 #include "framework/core/safe_event.h"
 
 namespace Jov {
@@ -37,7 +38,7 @@ void KeyListener::OnCreate() {
 }
 
 void KeyListener::OnUpdate() {
-    if (is_transition_running && is_transition_running()) return;
+    if (CoreHooks::is_transition_running && CoreHooks::is_transition_running()) return;
     for (const KeyCode& key : std::vector(keys_to_check)) {
         if (Input::KeyPressed(key)) on_key_pressed.Invoke(key);
     }

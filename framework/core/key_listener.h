@@ -19,10 +19,6 @@ public:
     static void AddKey(const KeyCode& key, Listener on_pressed = {});
     static void RemoveKey(const KeyCode& key);
 
-    // Whether a scene transition runs, when keys go unheard. Set by the scene folder's Register; while
-    // empty, every key is heard.
-    static inline bool (*is_transition_running)() = nullptr;
-
 private:
     static void Subscribe(Listener listener);
     static void Unsubscribe(const Listener& listener);

@@ -1,6 +1,7 @@
 #include "framework/localization/localization_manager.h"
 
 #include "framework/core/settings.h"
+#include "framework/localization/hooks.h"
 #include "framework/localization/languages.h"
 #include "framework/localization/localization_storage.h"
 #include "framework/localization/localization_text.h"
@@ -108,6 +109,7 @@ std::string FileExtension(TextFormat format) {
 }
 
 void InitLanguageText(Language lang) {
+    const auto load_table = LocalizationHooks::load_table;
     if (!load_table || !AreTablesOn() || (loaded_text && loaded_text->loaded_lang == lang)) return;
     const auto& settings = JovSettings::settings();
     load_table(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang);

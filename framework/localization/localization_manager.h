@@ -50,10 +50,5 @@ void InitLanguageText(Languages::Language lang);  // for the clip store
 
 // Called once, with the table or none, whether it succeeded, and the language.
 using TableResult = Callback<const Localization::LocalizationText*, bool, Languages::Language>;
-// Makes the loadable of one language's table at `path` and hands it to the scene loader, which holds
-// the next scene until it is in. Filled by the scene folder's Register; while empty no table loads, as
-// when the tables are off.
-inline void (*load_table)(const PathInfo& path, TextFormat format, TableResult done,
-                          Languages::Language lang) = nullptr;
 
 }  // namespace Jov::LocalizationManager

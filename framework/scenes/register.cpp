@@ -1,7 +1,8 @@
 #include "framework/scenes/register.h"
 
 #include "engine/scene/stage.h"
-#include "framework/core/key_listener.h"
+#include "framework/core/hooks.h"
+#include "framework/localization/hooks.h"
 #include "framework/scenes/linker.h"
 #include "framework/scenes/loadable_lang_text.h"
 #include "framework/scenes/loading_widgets.h"
@@ -10,7 +11,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scene_offers.h"
 #include "framework/scenes/web_links.h"
-#include "framework/ui/standard_dialogs.h"
+#include "framework/ui/hooks.h"
 
 namespace Jov {
 namespace {
@@ -20,14 +21,14 @@ void LoadTable(const PathInfo& path, TextFormat format, LocalizationManager::Tab
     std::make_shared<Localization::LoadableLangText>(path, format, std::move(done), lang)->LoadOnZeroScene();
 }
 
-std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> FindSleepless() {
-    return SceneManagement::SceneLoaderBase::FindOffer<SceneManagement::SleeplessSceneBaseOffer>();
-}
-
-// The pause panel lets the screen sleep while it shows.
-void SleepOnPausePanel(SceneManagement::SleeplessSceneBaseOffer& offer, bool shown) {
-    SceneManagement::SleeplessSceneBaseOffer::SetSleepTimeout(!shown &&
-                                                              offer.IsNotSleep(Stage::ActiveSceneName()));
+// The pause panel lets the screen sleep while it shows; hidden, it keeps the sleepless scenes awake.
+std::function<void(bool)> PauseSleep() {
+    using SceneManagement::SleeplessSceneBaseOffer;
+    auto offer = SceneManagement::SceneLoaderBase::FindOffer<SleeplessSceneBaseOffer>();
+    if (!offer) return nullptr;
+    return [offer](bool shown) {
+        SleeplessSceneBaseOffer::SetSleepTimeout(!shown && offer->IsNotSleep(Stage::ActiveSceneName()));
+    };
 }
 
 }  // namespace
@@ -47,10 +48,9 @@ void RegisterScenes() {
     Registry::AddComponent<OpenURL>("OpenURL");
     Linker::RegisterComponents();
 
-    KeyListener::is_transition_running = &SceneLoaderBase::IsLoadingLevel;
-    LocalizationManager::load_table = &LoadTable;
-    PausePanel::find_sleepless = &FindSleepless;
-    PausePanel::sleep_on_panel = &SleepOnPausePanel;
+    CoreHooks::is_transition_running = &SceneLoaderBase::IsLoadingLevel;
+    LocalizationHooks::load_table = &LoadTable;
+    UiHooks::pause_sleep = &PauseSleep;
 
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     AwakeStatic::AddHook<&SceneLoaderBase::StaticAwake>();

@@ -1,6 +1,7 @@
 #include "framework/scenes/scene_loader.h"
 
 #include "framework/core/utils.h"
+#include "framework/scenes/hooks.h"
 
 namespace Jov {
 namespace {
@@ -61,13 +62,14 @@ EventAccess<Scenes, Scenes> SceneLoader::OnSceneLoaded() {
 
 SceneLoader::Transition SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
                                                         float override_duration) {
-    const Action ad_step =
-        show_ads && show_interstitial ? Action(kNoOwner, [] { show_interstitial(); }) : Action();
+    const Action ad_step = show_ads && ScenesHooks::show_interstitial
+                               ? Action(kNoOwner, [] { ScenesHooks::show_interstitial(); })
+                               : Action();
     return SimulateTransition(std::move(on_screen_obscured), ad_step, override_duration);
 }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, Advertising::BannerPosition pos) {
-    if (override_banner) override_banner(visible, pos);
+    if (ScenesHooks::override_banner) ScenesHooks::override_banner(visible, pos);
 }
 
 }  // namespace Jov

@@ -31,13 +31,6 @@ public:
 
     // For the banner's next showing. Without `visible` the scene's rule decides.
     static void OverrideBannerSettings(std::optional<bool> visible, Advertising::BannerPosition pos);
-
-    // Filled by the advertising folder's Register: the interstitial of a simulated transition, and the
-    // banner's override. While empty, a simulated transition shows no advertisement and the override is
-    // not kept.
-    static inline void (*show_interstitial)() = nullptr;
-    static inline void (*override_banner)(std::optional<bool> visible,
-                                          Advertising::BannerPosition pos) = nullptr;
 };
 
 }  // namespace Jov

@@ -3,14 +3,14 @@
 #include "framework/core/settings.h"
 #include "framework/store/check_version.h"
 #include "framework/store/const_settings.h"
-#include "framework/ui/warning_panel.h"
+#include "framework/ui/hooks.h"
 
 namespace Jov {
 
 void RegisterStore() {
     Registry::AddComponent<UpdateAppButton>("UpdateAppButton");
     AwakeStatic::AddHook<&CheckVersionModule::StaticAwake>();
-    WarningPanel::store_page = &ConstSettings::GetApplicationMarketURL;
+    UiHooks::store_page = &ConstSettings::GetApplicationMarketURL;
 }
 
 }  // namespace Jov

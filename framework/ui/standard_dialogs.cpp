@@ -6,13 +6,13 @@
 #include "framework/core/ads_interop.h"
 #include "framework/core/pause_manager.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/ui/hooks.h"
 
 namespace Jov {
 
 void PausePanel::ShowPannel(bool param, bool use_tween) {
     DialoguePanel::ShowPannel(param, use_tween);
-    if (!sleeplessScene || !sleep_on_panel) return;
-    sleep_on_panel(*sleeplessScene, param);
+    if (sleep_rule) sleep_rule(param);
 }
 
 void PausePanel::Describe(Schema& schema) {
@@ -29,7 +29,7 @@ void PausePanel::OnCreate() {
 
 void PausePanel::OnFirstFrame() {
     DialoguePanel::OnFirstFrame();
-    sleeplessScene = find_sleepless ? find_sleepless() : nullptr;
+    sleep_rule = UiHooks::pause_sleep ? UiHooks::pause_sleep() : nullptr;
 }
 
 void PausePanel::OnEnable() {

@@ -1,14 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/core/key_listener.h"
 #include "framework/ui/dialogue_panel.h"
 #include "framework/ui/warning_panel.h"
-
-namespace Jov::SceneManagement {
-class SleeplessSceneBaseOffer;
-}
 
 namespace Jov {
 
@@ -22,13 +19,6 @@ public:
     bool show_on_esc = true;
     bool ignore_application_pause = true;  // false: the game is still paused on return from the background
 
-    // Filled by the scene folder's Register: the loader's sleepless offer, looked up at the first frame,
-    // and what it does to the screen's sleep as the panel shows or hides. While they are empty the panel
-    // finds no offer and leaves the screen's sleep alone.
-    static inline std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> (*find_sleepless)() = nullptr;
-    static inline void (*sleep_on_panel)(SceneManagement::SleeplessSceneBaseOffer& offer,
-                                         bool shown) = nullptr;
-
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -41,7 +31,7 @@ private:
     void OnKey(const KeyCode& key);
     void OnApplicationPause(bool pause);
 
-    std::shared_ptr<SceneManagement::SleeplessSceneBaseOffer> sleeplessScene;
+    std::function<void(bool shown)> sleep_rule;  // from the ui folder's pause_sleep hook
 };
 
 // Asks on Escape, in a message box, whether to quit.

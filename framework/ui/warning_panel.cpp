@@ -11,6 +11,7 @@
 #include "framework/core/exceptions.h"
 #include "framework/localization/languages.h"
 #include "framework/ui/click_handlers.h"
+#include "framework/ui/hooks.h"
 
 namespace Jov {
 namespace {
@@ -44,7 +45,7 @@ const char* EnglishOrRussian(const char* english, const char* russian) {
 }
 
 void OpenStorePage() {
-    Application::OpenUrl(WarningPanel::store_page());
+    Application::OpenUrl(UiHooks::store_page());
 }
 
 template <class Part>
@@ -82,7 +83,7 @@ void WarningPanel::Hide() {
 WarningPanel& WarningPanel::ShowUpdateApplication() {
     WarningPanel& box = Show(EnglishOrRussian("Please update!", "Пожалуйста, обновите игру!"), true, true);
     box.SetTitle(EnglishOrRussian("Update is available!", "Вышло важное обновление!"));
-    const bool has_store_page = Device::Facts().platform == Platform::Android && store_page;
+    const bool has_store_page = Device::Facts().platform == Platform::Android && UiHooks::store_page;
     return box.OnAccept(has_store_page ? Action(&OpenStorePage) : Action(&box, &WarningPanel::Close), false);
 }
 

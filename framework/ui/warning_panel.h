@@ -32,9 +32,6 @@ public:
     static void Hide();  // obsolete: closes the current box
 
     static WarningPanel& ShowUpdateApplication();
-    // The address of the app's page in its store, which the update prompt opens. Set by the store
-    // folder's Register; while empty, the prompt's accept closes it, as on a platform without a page.
-    static inline std::string (*store_page)() = nullptr;
     // Gives the current box unchanged, if there is one.
     static WarningPanel& ShowWarningTryLater(bool layer_above_fade = true, bool isOrderedView = true);
     // `externalLink` is Show's `isOrderedView`.

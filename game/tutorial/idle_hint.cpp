@@ -7,6 +7,7 @@ namespace game {
 void IdleHint::Describe(Schema& schema) {
     schema.Optional("wait", wait_);
     schema.Optional("once", once_);
+    schema.Optional("target", target_);
     schema.Optional("show", show_);
     schema.Optional("hide", hide_);
 }
@@ -18,6 +19,11 @@ void IdleHint::OnUpdate() {
         return;
     }
     idle_seconds_ += Time::Delta();
+    // A hand on a key that ignores touches would teach nothing, and would travel with a sliding panel.
+    if (target_ && target_->turn_off) {
+        if (std::exchange(shown_, false)) hide_();
+        return;
+    }
     if (idle_seconds_ >= wait_ && !std::exchange(shown_, true)) show_();
 }
 

@@ -6,6 +6,7 @@
 #include "game/tutorial/gestures/finger_manager.h"
 #include "game/tutorial/hand_size.h"
 #include "game/tutorial/hint_hands.h"
+#include "game/tutorial/holding_hand.h"
 #include "game/tutorial/idle_hint.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterTutorial() {
     Registry::AddComponent<CheckoutGuide>("CheckoutGuide");
     Registry::AddComponent<FingerSwipe>("FingerSwipe");
     Registry::AddComponent<HandSize>("HandSize");
+    Registry::AddComponent<HoldingHand>("HoldingHand");
     Registry::AddComponent<IdleHint>("IdleHint");
     Registry::AddComponent<Jov_Tutorials::Finger>("Jov_Tutorials::Finger");
     Registry::AddComponent<EXAMPLE>("EXAMPLE");

@@ -10,6 +10,7 @@ namespace playtest {
 struct Goal {
     int visits = 0;  // none: just reach the hangar
     bool mash = false;
+    float reach = 0;  // follow: how far from the hand a touch may land, in screen heights
 };
 
 int RunScript(Session& session, std::istream& script);

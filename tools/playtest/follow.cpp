@@ -96,11 +96,13 @@ Routine DragAlong(Hand& hand, std::vector<Vec2> stroke) {
 }
 
 // Does what the first hand on the screen shows: a tap where it taps or rests, a hold where it holds,
-// a drag along where it moves while pressed.
-Routine Imitate(Hand& hand) {
+// a drag along where it moves while pressed. Each act lands `off` away from the hand, a drag shifted
+// whole, as a child's finger does that copies it.
+Routine Imitate(Hand& hand, Vec2 off) {
     Shown shown;
     Routine watch = Watch(shown);
     co_await watch;
+    for (Vec2& point : shown.stroke) point += off;
     if (!shown.stroke.empty()) {
         const Vec2 from = shown.stroke.front();
         const bool moved = std::ranges::any_of(
@@ -110,7 +112,7 @@ Routine Imitate(Hand& hand) {
                                                 : hand.Tap(from);
         co_await act;
     } else if (!shown.rests.empty()) {
-        Routine act = hand.Tap(shown.RestingPlace());
+        Routine act = hand.Tap(shown.RestingPlace() + off);
         co_await act;
     }
     co_await Wait::RealSeconds(kPause);
@@ -119,7 +121,7 @@ Routine Imitate(Hand& hand) {
 // Keeps one imitation at work. It knows nothing of scenes: only the hands tell it what to do.
 class Follower {
 public:
-    explicit Follower(Hand& hand) : hand_(hand) {}
+    Follower(Hand& hand, std::uint64_t seed, float reach) : hand_(hand), dice_(seed), reach_(reach) {}
     ~Follower() {
         for (const RoutineHandle& act : acts_) act.Stop();
         hand_.LiftAll();
@@ -129,12 +131,16 @@ public:
         if (!acts_.empty() && acts_.back().IsRunning()) return;
         acts_.clear();
         if (Time::UnscaledNow() >= kFirstLook && !game::HintHands::OnScreen().empty()) {
-            RoutineRunner::Start(Imitate(hand_), acts_);
+            RoutineRunner::Start(Imitate(hand_, Off()), acts_);
         }
     }
 
 private:
+    Vec2 Off() { return reach_ > 0 ? dice_.InUnitCircle() * Pixels(reach_) : Vec2(0); }
+
     Hand& hand_;
+    Dice dice_;
+    float reach_;
     std::vector<RoutineHandle> acts_;
 };
 
@@ -142,7 +148,7 @@ private:
 
 int Follow(Session& session, Goal goal) {
     session.Launch();
-    Follower follower(session.TheHand());
+    Follower follower(session.TheHand(), ~session.Seed(), goal.reach);
     return session.Finish(PlayTo(
         goal, [&] { follower.BeforeFrame(); }, [&] { session.Step(); }));
 }

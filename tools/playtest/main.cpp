@@ -56,8 +56,11 @@ void Declare(CLI::App& tool, Options& options) {
             ->check(CLI::NonNegativeNumber);
         command->add_flag("--mash", options.goal.mash, "Add bursts of random touches");
     }
-    tool.add_subcommand("follow", "Do only what the hint hands show")
-        ->add_option("--visits", options.goal.visits, "Play on through this many visits")
+    CLI::App* follow = tool.add_subcommand("follow", "Do only what the hint hands show");
+    follow->add_option("--visits", options.goal.visits, "Play on through this many visits")
+        ->check(CLI::NonNegativeNumber);
+    follow
+        ->add_option("--reach", options.goal.reach, "Land each touch up to this many screen heights off (0)")
         ->check(CLI::NonNegativeNumber);
     tool.add_subcommand("monkey", "Touch at random")
         ->add_option("seconds", options.monkey_seconds)

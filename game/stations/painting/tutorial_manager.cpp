@@ -8,6 +8,7 @@ namespace game::Painting {
 namespace {
 
 constexpr float kFirstTimeWait = 1;
+constexpr float kReadyCheckSeconds = 0.1f;
 
 }  // namespace
 
@@ -87,6 +88,11 @@ void TutorialManager::PulseWishedButton() {
 }
 
 void TutorialManager::ShowPaintingFinger() {
+    // A can still sliding in takes no touches, and a stroke begun on it would start where it no longer is.
+    if (mask_ && !can_->IsReady()) {
+        timer = Tween::After(kReadyCheckSeconds, {this, &TutorialManager::ShowPaintingFinger}).Unscaled();
+        return;
+    }
     if (mask_) {
         const Vec2 paint = Vec2(can_->Owner().Position()) + can_->Reach();
         fingerTarget->SetPosition(Vec3(mask_->FarthestWorkFrom(paint) - can_->Reach(), 0));

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kFuelFlows = "benzin";
 constexpr float kPressedScale = 0.9f;
 constexpr float kKeySeconds = 0.2f;
+// A child who holds as long as the hand has filled the tank, with a little to spare.
+constexpr float kHintHoldsLonger = 0.5f;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void GasStationManager::Describe(Schema& schema) {
     schema.Required("StartButton", StartButton);
     schema.Required("ClearButton", ClearButton);
     schema.Required("flow", flow_);
+    schema.Optional("hint", hint_);
 }
 
 void GasStationManager::OnFirstFrame() {
@@ -62,7 +65,12 @@ void GasStationManager::ShowMachine() {
     start = true;
     coefficient_1 = quantityFuels / 100;
     coefficient_2 = 0.01f;
+    TellTheHintHowLong();
     panel->ShowPanel({this, &GasStationManager::InviteToPump});
+}
+
+void GasStationManager::TellTheHintHowLong() {
+    if (hint_) hint_->HoldFor(quantityFuels / speed + kHintHoldsLonger);
 }
 
 void GasStationManager::InviteToPump() {
@@ -91,6 +99,7 @@ void GasStationManager::ReleaseStartButton(SpriteTouchHandler& key) {
     tween_2.Kill();
     Tween::Scale(key.Owner(), 1, kKeySeconds);
     StopFlow();
+    TellTheHintHowLong();
 }
 
 void GasStationManager::StartFlow() {

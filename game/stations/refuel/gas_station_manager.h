@@ -5,6 +5,7 @@
 #include "game/core/panels/sliding_panels.h"
 #include "game/core/sprite_touch_handler.h"
 #include "game/stations/refuel/start_key.h"
+#include "game/tutorial/holding_hand.h"
 
 namespace game::Refill {
 
@@ -38,6 +39,7 @@ private:
     void CountFuel(float left);
     void CountMoney(float sum);
     void FinishFilling();
+    void TellTheHintHowLong();
 
     float coefficient = 1;  // the price of a unit of fuel
     float speed = 1;        // of both counts, in units a second
@@ -48,6 +50,7 @@ private:
     std::vector<Handle<SpriteTouchHandler>> buttons;  // the number keys, which do nothing
     Handle<SpriteTouchHandler> StartButton, ClearButton;
     Handle<ParticleEmitter> flow_;  // at the tank, while the fuel runs
+    Handle<HoldingHand> hint_;      // holds the start key as long as the fuel still to pump takes
 
     float quantityFuels = 0;  // still to pump
     float quantityFuelsOnStart = 0;

@@ -34,13 +34,7 @@ bool IsTappedOrDroppedOn(const PanelItem& item, const Object& target) {
 void TuningManager::StartGame(Car& client, LevelCreator& visit, bool swipe) {
     MiniGameBase::StartGame(client, visit, swipe);
     if (!currentGamePanel) return;
-    currentGamePanel->ItemPress += {this, &TuningManager::TouchStart};
-    initialize = true;
-}
-
-void TuningManager::OnDisable() {
-    MiniGameBase::OnDisable();
-    if (initialize) currentGamePanel->ItemPress -= {this, &TuningManager::TouchStart};
+    Listen(currentGamePanel->ItemPress, {this, &TuningManager::TouchStart});
 }
 
 void TuningManager::TouchStart(PanelItem&) {

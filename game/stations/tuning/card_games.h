@@ -16,7 +16,6 @@ public:
     void ControllerHandler(PanelItem& item) override;
 
 private:
-    void OnDisable() override;
     std::optional<Move> Suggest() const override;
 
     void TouchStart(PanelItem& item);
@@ -24,7 +23,6 @@ private:
 
     Handle<ExampleManager> exampleManager;
     std::size_t countChangedDetails = 0;
-    bool initialize = false;  // it listens to presses
 };
 
 class WheelsManager final : public MiniGameBase {

@@ -32,15 +32,8 @@ void ExampleManager::Init(LevelCreator& visit) {
     } else {
         exampleInit = std::make_unique<Example_Car_2_SceletonInit>(*example, visit, ByDetail(overlays));
     }
-    cloud->ended += {this, &ExampleManager::OnCloudAnimationEnded};
-    fadeScreen->ScreenIsBlack += {this, &ExampleManager::OnScreenIsBlack};
-    initialized = true;
-}
-
-void ExampleManager::OnDisable() {
-    if (!initialized) return;
-    cloud->ended -= {this, &ExampleManager::OnCloudAnimationEnded};
-    fadeScreen->ScreenIsBlack -= {this, &ExampleManager::OnScreenIsBlack};
+    Listen(cloud->ended, {this, &ExampleManager::OnCloudAnimationEnded});
+    Listen(fadeScreen->ScreenIsBlack, {this, &ExampleManager::OnScreenIsBlack});
 }
 
 void ExampleManager::ShowExample(Complete on_shown) {

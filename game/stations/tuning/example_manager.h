@@ -29,8 +29,6 @@ public:
     void Describe(Schema& schema) override;
 
 private:
-    void OnDisable() override;
-
     void OnCloudAnimationEnded(const TrackEntry& entry);
     void BuildPicture();
     void OnScreenIsBlack(const std::string& supplicant);
@@ -54,7 +52,6 @@ private:
     bool firstStart = true;  // until the first zoom
     bool exampleShowed = false;
     bool exampleZoomed = false;
-    bool initialized = false;
 };
 
 }  // namespace game::Tuning

@@ -75,7 +75,6 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnDisable() {
-    if (currentCar) currentCar->CarLeft -= {this, &GameManager::CarMoveAway};
     if (finale_music_) RestoreMusic();  // left early, by the home button
 }
 
@@ -97,7 +96,7 @@ void GameManager::ChooseCar() {
     currentCar = cars.at(stored >= 0 && stored < std::ssize(cars) ? stored : 0);
     currentCar->Init();
     driver = &currentCar->CurrentDriver();
-    currentCar->CarLeft += {this, &GameManager::CarMoveAway};
+    Listen(currentCar->CarLeft, {this, &GameManager::CarMoveAway});
 }
 
 void GameManager::ChooseExample() {

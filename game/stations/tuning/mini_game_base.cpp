@@ -12,17 +12,13 @@ void MiniGameBase::OnCreate() {
     for (const auto& panel : gamePanels) dictPanels[panel->ID()] = panel;
 }
 
-void MiniGameBase::OnDisable() {
-    if (initialized) currentGamePanel->ItemUp -= {this, &MiniGameBase::ControllerHandler};
-}
-
 void MiniGameBase::StartGame(Car& client, LevelCreator& visit, bool swipe) {
     car = &client;
     level = &visit;
     if (!dictPanels.contains(car->ID())) return;
-    initialized = playing_ = true;
+    playing_ = true;
     currentGamePanel = dictPanels.at(car->ID());
-    currentGamePanel->ItemUp += {this, &MiniGameBase::ControllerHandler};
+    Listen(currentGamePanel->ItemUp, {this, &MiniGameBase::ControllerHandler});
     currentGamePanel->ShowPanel(swipe ? GamePanel::Mode::swipe : GamePanel::Mode::touch);
 }
 

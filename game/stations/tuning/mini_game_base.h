@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override;
 
     virtual std::optional<Move> Suggest() const = 0;
     // The first unused card that `matches`, dragged to `target`; without one, tapped.
@@ -42,7 +41,6 @@ protected:
 private:
     std::vector<Handle<GamePanel>> gamePanels;
     std::map<std::string, Handle<GamePanel>> dictPanels;
-    bool initialized = false;
     bool playing_ = false;
 };
 

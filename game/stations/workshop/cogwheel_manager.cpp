@@ -65,9 +65,9 @@ void CogwheelManager::PlaceLevel(const Template& level) {
     const Vec3 place(Vec2(cameraMain->Owner().Position()), levelPosition->Position().z);
     currentLevel = &level.Instantiate(nullptr, place);
     axises = currentLevel->Require<LevelInfoCogwheel>().axis;
-    for (const auto& axis : axises) {
-        axis->RemovedCogwheelEvent += {this, &CogwheelManager::RegulateRotationCogwheel};
-    }
+    // A level is placed while the puzzle is hidden, and heard until the puzzle is next left.
+    for (const auto& axis : axises)
+        Listen(axis->RemovedCogwheelEvent, {this, &CogwheelManager::RegulateRotationCogwheel});
     solved_ = false;
 }
 
@@ -84,12 +84,6 @@ void CogwheelManager::SetUp() {
         cogwheel->SetCameraMain(cameraMain);
         cogwheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};  // this runs more than once
         cogwheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
-    }
-}
-
-void CogwheelManager::OnDisable() {
-    for (const auto& axis : axises) {
-        if (axis) axis->RemovedCogwheelEvent -= {this, &CogwheelManager::RegulateRotationCogwheel};
     }
 }
 

@@ -29,7 +29,6 @@ public:
 
 private:
     void OnFirstFrame() override { SetUp(); }
-    void OnDisable() override;
 
     void PlaceLevel(const Template& level);
     void SetUp();

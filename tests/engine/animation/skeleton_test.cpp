@@ -155,6 +155,24 @@ TEST(SkeletonFileTest, EachFaultIsReportedWithItsLine) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":1: Skin not found: Green")));
 }
 
+// A loop ends a round each time its length passes: one a billionth of a second long ran out of memory.
+TEST(SkeletonFileTest, AnAnimationLastsFromAFrameToAnHour) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::pair<const char*, bool> cases[] = {
+        {"1e-9", false}, {"0", false}, {"-1", false}, {"1e9", false}, {"0.017", true}};
+    for (int index = 0; const auto& [length, kept] : cases) {
+        const std::string name = fmt::format("length{}", index++);
+        folder.Write("skeletons/" + name + ".yaml",
+                     fmt::format("bones: [{{name: root}}]\nanimations:\n  Spin: {{length: {}}}\n", length));
+        CheckSkeleton(name);
+        EXPECT_EQ(SkeletonData::Load(name).FindAnimation("Spin") != nullptr, kept) << length;
+        const auto errors = TakeErrors();
+        EXPECT_EQ(errors.size(), kept ? 0 : 1) << length;
+        for (const auto& error : errors) EXPECT_THAT(error, HasSubstr(name + ".yaml:3: an animation lasts"));
+    }
+}
+
 // However often a damaged skeleton is drawn, followed or asked for its bones, its fault is one line.
 TEST(SkeletonFileTest, ADamagedFileIsReportedOnceAndTheSceneGoesOn) {
     TemporaryFolder folder;

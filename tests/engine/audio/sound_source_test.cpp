@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/ogg_stream.h"
 #include "engine/scene/assets.h"
 #include "tests/support/support.h"
 
@@ -67,8 +68,10 @@ TEST(SoundClip, AnAbsurdRateOrLengthIsADamagedFile) {
     EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
 }
 
-// A codebook whose lengths overfill its tree cannot be built; decoding without it once divided by zero.
-TEST(SoundClip, ACodebookThatCannotBeBuiltMakesADamagedFile) {
+// A codebook whose lengths overfill its tree cannot be built. Lengths come from the headers alone, so only
+// the decoder that plays finds out; it is never tried again, since decoding without the book once divided
+// by zero.
+TEST(SoundClip, ACodebookThatCannotBeBuiltIsFoundByTheDecoderThatPlays) {
     const TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
     std::string file = *Assets::Read("sounds/Test/tone.ogg");
@@ -80,10 +83,17 @@ TEST(SoundClip, ACodebookThatCannotBeBuiltMakesADamagedFile) {
     file[flags + 5] &= ~0x03;
     Reseal(file, file.rfind("OggS", flags));
     folder.Write("sounds/Odd/overfull.ogg", file);
-    EXPECT_EQ(SoundClip::Find("Odd/overfull")->Length(), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("overfull.ogg: damaged")));
-    Build("[{name: Speaker, SoundSource: {clip: Odd/overfull, play_on_enable: true}}]");
-    EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
+    const SoundClip& clip = *SoundClip::Find("Odd/overfull");
+    EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
+    for (const double start : {0.0, 0.25}) {
+        OggStream stream(clip.File());
+        if (start > 0) stream.Seek(start);
+        Vec2 sample;
+        EXPECT_FALSE(stream.Read(sample)) << start;
+        stream.Seek(0);
+        EXPECT_FALSE(stream.Read(sample)) << start;
+        EXPECT_EQ(stream.Length(), 0.5) << start;
+    }
 }
 
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {
@@ -133,6 +143,17 @@ TEST(SoundSource, KeepsItsPaceWithADevice) {
     ASSERT_TRUE(OpenSoundDevice());
     EXPECT_EQ(FramesToEnd(PlayTone()), 30);
     CloseSoundDevice();
+}
+
+// The libraries that SDL tries write their failures to the terminal, in words for their own developers.
+TEST(SoundDevice, WithoutOneTheTerminalGetsOneLineOfOurs) {
+    const TemporaryFolder folder;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (folder.Path() / "none.conf").c_str(), 1);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(OpenSoundDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(Logged(), ElementsAre("no sound device; the game plays silent"));
 }
 
 }  // namespace

@@ -163,6 +163,31 @@ TEST_F(SavedPreferences, AFolderThatIsNoFolderGetsAClearWarning) {
     }
 }
 
+// A relative base or home would put the saves below whatever folder the game was started in.
+TEST(PreferencesFolder, LiesBelowAnAbsoluteBaseOrHomeOnly) {
+    Device::Facts().folder_name = "game";
+    const struct {
+        const char *base, *home, *folder;
+    } cases[] = {
+        {"/data", "/home/a", "/data/game"},
+        {"data", "/home/a", "/home/a/.local/share/game"},
+        {nullptr, "/home/a", "/home/a/.local/share/game"},
+        {nullptr, "relhome", ""},
+        {"data", "./home", ""},
+        {"", "", ""},
+        {nullptr, nullptr, ""},
+    };
+    const auto set = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    for (const auto& [base, home, folder] : cases) {
+        set("XDG_DATA_HOME", base);
+        set("HOME", home);
+        EXPECT_EQ(Preferences::DefaultFolder(), std::filesystem::path(folder))
+            << (base ? base : "none") << ", " << (home ? home : "none");
+    }
+}
+
 TEST_F(SavedPreferences, AKillAtAnyMomentLeavesAWholeState) {
     Preferences::SetString("Bulk", std::string(20000, 'x'));
     SaveMoney(1);

@@ -146,6 +146,69 @@ TEST(Text, ADamagedFontIsReportedOnceAndTheDefaultStandsIn) {
                                           HasSubstr("test:5: unknown font 'Lost'")));
 }
 
+// Whoever mends a font needs to know what is wrong with it.
+TEST(Font, ADamagedFileSaysWhatIsWrongWithIt) {
+    const TemporaryFolder folder;
+    const std::string comfortaa = *Assets::Read("fonts/Comfortaa-Bold.ttf");
+    const std::string andika = *Assets::Read("fonts/Andika-Bold.ttf");
+    std::string unreadable = comfortaa;
+    for (std::size_t at = 200; at < unreadable.size(); at += 97) unreadable[at] ^= '\xFF';
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "not a font: the file is empty"},
+        {comfortaa.substr(0, comfortaa.size() / 2),
+         fmt::format("not a font: cut short, {} of its {} bytes", comfortaa.size() / 2, comfortaa.size())},
+        {andika.substr(0, 1000),
+         "not a font: cut short, 1000 of its 681007 bytes"},  // then a byte of padding
+        {unreadable, "not a font: horizontal header (hhea) table missing"},
+        {"<svg/>", "not a font: unknown file format"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        folder.Write("odd.ttf", bytes);
+        const std::string file = (folder.Path() / "odd.ttf").string();
+        try {
+            Font::Read(file);
+            ADD_FAILURE() << fault;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), file + ": " + fault);
+        }
+    }
+}
+
+// A damaged default font is one line, not one a frame; another font stands in, or else one without letters.
+class DamagedDefaultFont : public testing::Test {
+protected:
+    void Damage(const std::string& font) const {
+        const std::string whole = *Assets::Read("fonts/" + font + ".ttf");
+        folder_.Write("fonts/" + font + ".ttf", whole.substr(0, whole.size() / 2));
+    }
+    static float WidthOfText() {
+        float width = 0;
+        for (int frame = 0; frame < 3; ++frame) width = TextLayout::Of("Tom", {}, {}).bounds.Size().x;
+        return width;
+    }
+    void SetUp() override { Assets::AddRoot(folder_.Path()); }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST_F(DamagedDefaultFont, IsReportedOnceAndTheOtherFontStandsIn) {
+    Damage("Comfortaa-Bold");
+    EXPECT_GT(WidthOfText(), 0);
+    EXPECT_EQ(&Font::Default(), Font::Find("Andika-Bold"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fonts/Comfortaa-Bold.ttf: not a font: cut short")));
+}
+
+TEST_F(DamagedDefaultFont, WithEveryFontDamagedTextsHaveNoLetters) {
+    Damage("Comfortaa-Bold");
+    Damage("Andika-Bold");
+    EXPECT_EQ(WidthOfText(), 0);
+    EXPECT_TRUE(Font::Default().Rasterize('T', 32, 2).coverage.empty());
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(HasSubstr("Andika-Bold.ttf: not a font: cut short"),
+                                              HasSubstr("Comfortaa-Bold.ttf: not a font: cut short")));
+}
+
 TEST(Particles, PlayWithTheirLayersDieOutAndLeaveTheGamesChanceAlone) {
     Build(R"(
       - name: Burst

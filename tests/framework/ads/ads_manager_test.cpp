@@ -157,13 +157,28 @@ TEST_F(FullscreenAds, ConsentReleasesTheTransitionAndEventsStillComeOnce) {
     EXPECT_EQ(HeardToTheEnd(), "interstitial interstitial-closed");
 }
 
+// Offline no advertisement could come, so the missing manager is worth a warning only online.
 TEST_F(FullscreenAds, ADesktopHasNoManagerAndNoError) {
+    const auto ads_lines = [] {
+        return std::ranges::count_if(Logged(),
+                                     [](const std::string& line) { return line.starts_with("Ads "); });
+    };
     Device::Facts().platform = Platform::Linux;
     LaunchAndWaitForManager();
     GoTo(Scenes::Hangar);
     GoTo(Scenes::Workshop);
+    AdsManager::SetBannerPosition(BannerPosition::BottomRight);
     EXPECT_EQ(AdsManager::current(), nullptr);
     EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(ads_lines(), 0);
+
+    Device::Facts().reachability = Reachability::LocalNetwork;
+    GoTo(Scenes::Hangar);
+    AdsManager::SetBannerPosition(BannerPosition::BottomRight);
+    EXPECT_THAT(Logged(), testing::IsSupersetOf({"Ads Show Interstitial failed: Ads Manager bridge not found",
+                                                 "Ads SetBannerPosition BottomRight failed: Ads Manager "
+                                                 "Bridge not intialized"}));
+    EXPECT_EQ(ads_lines(), 2);
 }
 
 TEST(ShippedSettings, NothingIsReadyUntilATesterTurnsFillOn) {

@@ -111,7 +111,7 @@ TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
     }
     ASSERT_EQ(TimesHeard("musorka"), 2);
 
-    const Object& hand = *World::Find<IdleHint>()->Owner().Find("Tapping");
+    const Object& hand = *World::Find<IdleHint>()->Owner().Find("Hand");
     for (int card = 0; card < 2; ++card) {
         ASSERT_TRUE(RunUntil([&] { return hand.IsActive(); }, 5));
         Tap(Spot::InWorld(hand.Position()));
@@ -119,7 +119,7 @@ TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
     EXPECT_EQ(TimesHeard("detali no"), 0);
     EXPECT_FALSE(World::Find<IdleHint>());
 
-    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Tapping").IsActive(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Hand").IsActive(); }, 5));
     Tap(Spot::InWorld(At("Hints/ButtonHand").Position()));
 
     EXPECT_TRUE(SprayWhereTheFingerLeads());
@@ -164,6 +164,21 @@ TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
         current->Mask().ShowImage();
         RunSeconds(1.1f);
     }
+}
+
+// The can takes no touches while it slides in for 2 s, longer than the first hint's wait: a stroke shown
+// on it then would start where it no longer is.
+TEST(BodyShop, TheSprayHintWaitsForTheCanToArrive) {
+    PlayUntilColours();
+    ASSERT_TRUE(PlayUntil([] { return TimesHeard("n-38") > 0; }));
+    bool shown_early = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const bool ready = Director().GetSpray().IsReady();
+        shown_early |= FingerShows() && !ready;
+        return ready;
+    }));
+    EXPECT_FALSE(shown_early);
+    EXPECT_TRUE(RunUntil(FingerShows, 0.5f));
 }
 
 // Counter-clockwise while it comes in from the right, and at rest while the game is paused.

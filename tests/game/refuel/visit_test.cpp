@@ -167,14 +167,15 @@ TEST(FuelPistol, FliesBackUnlessDroppedNearTheTank) {
 
 class PistolHint : public testing::TestWithParam<FuelType> {};
 
-// The panel is in 2.5 s after the order, the director's hint 3 s later, the reminder 6 s later.
+// The panel is in 2.5 s after the order, the director's hint 3 s later, and a reminder for any colour
+// within 5 s, like every hand.
 TEST_P(PistolHint, ShowsForTheOrderedColourAndForAnyOnceTheChildHasWaitedLonger) {
     StartGame("Refill");
     RunSeconds(5);
     Client().OrderEvent(GetParam(), 10);
     RunSeconds(6);
     EXPECT_EQ(At<FingerSwipe>("PistolFinger").FingerState(), GetParam() == FuelType::green);
-    RunSeconds(3);
+    RunSeconds(1.4f);
     EXPECT_TRUE(At<FingerSwipe>("PistolFinger").FingerState());
 }
 
@@ -194,7 +195,7 @@ TEST(FuelPump, CountsOnlyWhileHeldAndKeepsItsCountThroughAClear) {
     Press(kStartKey);
     RunSeconds(0.3f);
     EXPECT_TRUE(IsPlaying("benzin"));
-    const Object& hint = At("PumpPanel/Panel/Start/Hint/Tapping");
+    const Object& hint = At("PumpPanel/Panel/Start/Hint/Hand");
     EXPECT_FALSE(hint.IsActive());
     Release();
     const int ordered = Refill::GameManager::Instance()->QuantityFuel();
@@ -215,6 +216,45 @@ TEST(FuelPump, CountsOnlyWhileHeldAndKeepsItsCountThroughAClear) {
     const int price = ordered / 2 + 1;
     EXPECT_EQ(Jov::BufferManager::GetVar<int>(Vars::FuelCost), price);
     EXPECT_EQ(TextAt("PumpPanel/Panel/Money"), std::to_string(price));
+}
+
+// The key fills only while it is held, so its hand holds it, from the moment the key takes touches, as
+// long as the fuel still to pump takes (the pump counts 4 a second) and a little more, and is gone once
+// the key is off again.
+TEST(FuelPump, ItsHandHoldsTheKeyAsLongAsTheFillingTakes) {
+    StartGame("Refill");
+    const Object& hand = At("PumpPanel/Panel/Start/Hint/Hand");
+    const auto& picture = At<SpriteRenderer>("PumpPanel/Panel/Start/Hint/Hand/Tip/Hand");
+    const auto& key = At<SpriteTouchHandler>(kStartKey);
+    const auto pressed = [&] { return hand.IsActive() && picture.sprite->name == "ui/hand:pressed"; };
+    const auto held = [&] {
+        EXPECT_TRUE(RunUntil(pressed, 4));
+        float seconds = 0;
+        for (; pressed() && seconds < 10; seconds += Time::Delta()) RunFrames(1);
+        return seconds;
+    };
+    bool shown_on_a_dead_key = false;
+    ASSERT_TRUE(PlayUntil([&] {
+        shown_on_a_dead_key |= hand.IsActive() && key.turn_off;
+        return IsPlaying("n-30");
+    }));
+    EXPECT_FALSE(shown_on_a_dead_key);
+    const int ordered = Refill::GameManager::Instance()->QuantityFuel();
+    EXPECT_NEAR(held(), ordered / 4.f + 0.5f, 0.05f);
+
+    Press(kStartKey);
+    EXPECT_FALSE(hand.IsActive());
+    RunSeconds(1);
+    Release();
+    const float left = std::stof(TextAt("PumpPanel/Panel/Fuel"));
+    EXPECT_LT(left, ordered - 1);
+    EXPECT_NEAR(held(), left / 4 + 0.5f, 0.05f);
+
+    Press(kStartKey);
+    ASSERT_TRUE(RunUntil([&] { return key.turn_off; }, 8));
+    Release();
+    RunSeconds(4);
+    EXPECT_FALSE(hand.IsActive());
 }
 
 class CardTerminal : public testing::Test {
@@ -275,7 +315,7 @@ TEST_F(CardTerminal, TakesTwoDigitsAndGoesGreenForThePrice) {
 }
 
 TEST_F(CardTerminal, AHandLeadsFromASlipThroughThePriceToThePayKey) {
-    const Object& hand = At("Terminal/KeyHint/Hand/Tapping");
+    const Object& hand = At("Terminal/KeyHint/Hand/Hand");
     const auto is_shown = [&] { return hand.IsActive(); };
     EXPECT_FALSE(RunUntil(is_shown, 6));
     DropCard(0);

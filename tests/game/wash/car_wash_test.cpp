@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/scene/value.h"
 #include "framework/core/pause_manager.h"
 #include "game/stations/wash/car_wash_manager.h"
 #include "game/stations/wash/hose.h"
@@ -21,6 +22,15 @@ Car& Client() {
 
 bool SpongeIsOut() {
     return At<game::FloorCloth>("Sponge").TakesTouches();
+}
+
+// A value of the car wash's director, as the scene file writes it.
+const Value& DirectorValue(std::string_view field) {
+    for (const Value& object : Value::Load("scenes/CarWash.yaml").At("objects").Items()) {
+        if (object.Get<std::string>("name", "") == "Director")
+            return object.At("CarWash::GameManager").At(field);
+    }
+    throw std::runtime_error("scenes/CarWash.yaml has no Director");
 }
 
 void WaitForTheFirstClient() {
@@ -45,6 +55,13 @@ bool ScrubWhatShows(game::MaskCarWash& mask, const SpriteRenderer& layer) {
 }
 
 TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
+    const Value& count_quest = DirectorValue("countQuest");
+    const int clients = count_quest.As<int>();
+    const std::string of_the_scene =
+        " of the " + std::to_string(clients) + " clients of countQuest at " + count_quest.Where();
+    // A change to the scene is a change of the game: this says where it was made.
+    EXPECT_EQ(clients, 2) << "a visit to the car wash has two clients, but countQuest at "
+                          << count_quest.Where() << " gives " << clients;
     Preferences::SetInt("CurrentTask", 4);
     StartGame("CarWash");
     ASSERT_TRUE(PlayUntil([] { return At("Lamps/Left/Light").IsActive(); }, 60));
@@ -59,10 +76,13 @@ TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
 
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }, 90));
     EXPECT_EQ(Preferences::GetInt("CurrentTask"), 5);
-    EXPECT_EQ(TimesHeard("n-10") + TimesHeard("n-11"), 1);
-    EXPECT_EQ(TimesHeard("n-17") + TimesHeard("n-18") + TimesHeard("n-19"), 1);
-    EXPECT_EQ(TimesHeard("carWash_2"), 2);
-    EXPECT_THAT(Logged(), Contains("Tween kill").Times(2));
+    EXPECT_EQ(TimesHeard("n-10") + TimesHeard("n-11"), 1)
+        << "the station's greeting, for the first" << of_the_scene;
+    EXPECT_EQ(TimesHeard("n-17") + TimesHeard("n-18") + TimesHeard("n-19"), clients - 1)
+        << "a client's greeting, for each but the first" << of_the_scene;
+    EXPECT_EQ(TimesHeard("carWash_2"), clients) << "a rinse, for each" << of_the_scene;
+    EXPECT_THAT(Logged(), Contains("Tween kill").Times(clients))
+        << "the dirt's time limit, cut short for each" << of_the_scene;
 }
 
 TEST(CarWash, RinsesOnceIfTimeRunsOutWhileTheSpongeIsHeld) {

@@ -143,6 +143,40 @@ TEST_F(Playtest, FollowingActsOnlyOnHandsThatAChildCouldSee) {
     }
 }
 
+// A hand that taps one point for ever: the run misses its goal, but every touch is in the record.
+TEST_F(Playtest, FollowingWithAReachLandsEachTouchNearTheHandWhereTheSeedSays) {
+    folder.Write("test-assets/scenes/Tapping.yaml", R"(objects:
+  - {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 3.6}}
+  - {name: Hand, at: [1, 0.5], template: hints/tapping_hand})");
+    const auto touches = [&](const std::string& options, const std::string& record) {
+        const Outcome outcome = Play("--scene Tapping --size 480x270 --record " + record + " " + options);
+        EXPECT_EQ(outcome.status, 1);
+        const auto press = std::ranges::find_if(outcome.trace, [](const std::string& line) {
+            return line.find(R"("state":"press")") != line.npos;
+        });
+        if (press == outcome.trace.end()) {
+            ADD_FAILURE() << "the hand never pressed";
+            return std::vector<float>{};
+        }
+        int tip_x = 0, tip_y = 0;
+        std::sscanf(press->substr(press->find(R"("x":)")).c_str(), R"("x":%d,"y":%d)", &tip_x, &tip_y);
+        std::vector<float> offs;
+        for (const std::string& step : Lines(record)) {
+            int x = 0, y = 0;
+            if (std::sscanf(step.c_str(), "down %d %d", &x, &y) == 2)
+                offs.push_back(std::hypot(float(x - tip_x), float(y - tip_y)));
+        }
+        EXPECT_GT(offs.size(), 100u);
+        return offs;
+    };
+    for (const float off : touches("--seed 4 follow", "exact")) EXPECT_EQ(off, 0);
+    const std::vector<float> offs = touches("--seed 4 follow --reach 0.1", "near");
+    EXPECT_LE(std::ranges::max(offs), 0.1f * 270 + 1);
+    EXPECT_GT(std::ranges::count_if(offs, [](float off) { return off > 0.05f * 270; }), offs.size() / 3);
+    EXPECT_EQ(touches("--seed 4 follow --reach 0.1", "again"), offs);
+    EXPECT_NE(touches("--seed 5 follow --reach 0.1", "other"), offs);
+}
+
 TEST_F(Playtest, BenchDrawsEveryFrameOfTheSameRunAndAddsItsFigures) {
     Outcome solved = Play("--size 320x240 solve"), timed = Play("--size 320x240 bench");
     ASSERT_EQ(timed.status, 0);
@@ -283,10 +317,10 @@ TEST_F(Playtest, AnOddSaveIsAWarningAndTheGamePlays) {
 
 TEST_F(Playtest, RefusesABadCommandLineInOneLine) {
     for (const char* arguments :
-         {"", "dance", "monkey", "monkey -5", "solve --visits -1", "--size 5 solve", "--size 720x1280 solve",
-          "--size 2000x600 solve", "--language Latin solve", "--every 1 solve", "--pref a solve",
-          "--scene Nowhere solve", "--scene InitScene monkey 5", "--scene RateMeScene monkey 5",
-          "--record no/where solve", "script missing", "script ."}) {
+         {"", "dance", "monkey", "monkey -5", "solve --visits -1", "follow --reach -1", "--size 5 solve",
+          "--size 720x1280 solve", "--size 2000x600 solve", "--language Latin solve", "--every 1 solve",
+          "--pref a solve", "--scene Nowhere solve", "--scene InitScene monkey 5",
+          "--scene RateMeScene monkey 5", "--record no/where solve", "script missing", "script ."}) {
         const Outcome outcome = Play(arguments);
         EXPECT_EQ(outcome.status, 2) << arguments;
         EXPECT_THAT(outcome.complaints, ElementsAre(testing::StartsWith("playtest: "))) << arguments;
