@@ -60,6 +60,8 @@ public:
 
     void Draw(Painter& painter) override;
     Rect Bounds() const override;
+    int LowestOrder() const override;
+    int HighestOrder() const override;
     void Describe(Schema& schema) override;
 
     static void AdvanceAll();  // for the frame loop

@@ -92,4 +92,15 @@ Rect Skeleton::Bounds() const {
     return all.value_or(Rect::Around(Owner().Position(), Vec2(0)));
 }
 
+// Each slot is drawn at the skeleton's order plus its own.
+int Skeleton::LowestOrder() const {
+    if (!data_ || data_->Slots().empty()) return order;
+    return order + std::ranges::min(data_->Slots(), {}, &SkeletonData::Slot::order).order;
+}
+
+int Skeleton::HighestOrder() const {
+    if (!data_ || data_->Slots().empty()) return order;
+    return order + std::ranges::max(data_->Slots(), {}, &SkeletonData::Slot::order).order;
+}
+
 }  // namespace engine

@@ -27,10 +27,14 @@ Group& GroupFor(const Piece& piece, std::vector<Group>& groups) {
 
 }  // namespace
 
-std::vector<DrawList::Batch> DrawList::SortIntoBatches() {
+void DrawList::Sort() {
     std::ranges::stable_sort(pieces, [](const Piece& a, const Piece& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
+}
+
+std::vector<DrawList::Batch> DrawList::SortIntoBatches() {
+    Sort();
     std::vector<Group> groups;
     for (const Piece& piece : pieces) {
         Group& group = GroupFor(piece, groups);

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Object;
+
 struct Vertex {
     Vec2 position;  // the view runs from -1 to 1
     Vec2 uv;
@@ -30,6 +32,8 @@ struct DrawList {
         Rect bounds;
         int halvings;  // how often its texels must be halved to be at most two to a pixel
         int first, count;
+        const Object* drawn;  // whose renderer or interface graphic drew it
+        Rect unclipped;       // the bounds before a clip cut it
     };
     struct Batch {
         Surface surface;
@@ -37,6 +41,8 @@ struct DrawList {
         int first = 0, count = 0;
     };
 
+    // Into the order of drawing; the vertices stay where they are.
+    void Sort();
     // Sorts the pieces, rearranges the vertices to match, and returns one batch per draw call.
     std::vector<Batch> SortIntoBatches();
 

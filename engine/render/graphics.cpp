@@ -2,13 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/core/roster.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/gl/offscreen_context.h"
-#include "engine/render/painter.h"
-#include "engine/render/renderer.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 
 namespace engine::Graphics {
@@ -17,40 +14,13 @@ namespace {
 std::unique_ptr<GlDevice> device;
 Handle<Scene> drawn_scene;
 
-// What one camera shows; with none, the overlays.
-DrawList Record(const std::vector<Renderer*>& renderers, const Camera* camera, Vec2 pixels) {
-    DrawList list;
-    Painter painter(list, camera ? camera->View() : Screen::Bounds(), pixels);
-    for (Renderer* renderer : renderers) {
-        const bool shown = renderer->IsOverlay() ? !camera : camera && renderer->IsShownBy(*camera);
-        if (!shown) continue;
-        painter.Begin(renderer->order, camera ? renderer->Owner().Position().z : 0);
-        Guarded([&] { renderer->Draw(painter); });
-    }
-    return list;
-}
-
 void DrawWorld(GlDevice::Target target, glm::ivec2 size, const Rect& viewport) {
-    auto renderers = Roster<Renderer>::All();
-    std::ranges::sort(renderers, {}, &Renderer::CreationOrder);
-
-    // Whatever is drawn before the last clearing camera would never be seen.
-    auto cameras = Camera::All();
-    const auto last_clearing = std::ranges::find_if(cameras.rbegin(), cameras.rend(), &Camera::clear);
-    const bool clears = last_clearing != cameras.rend();
-    if (clears) cameras.erase(cameras.begin(), std::prev(last_clearing.base()));
-
-    std::vector<DrawList> views;
-    for (const Camera* camera : cameras) {
-        if (camera->size > 0) views.push_back(Record(renderers, camera, viewport.Size()));
-    }
-    views.push_back(Record(renderers, nullptr, viewport.Size()));
-
+    Picture picture = Picture::Record(viewport.Size());
     if (drawn_scene != &World::ActiveScene()) device->DropPages();
     drawn_scene = &World::ActiveScene();
     device->BeginPicture(target, size, viewport);
-    if (clears) device->Clear(cameras.front()->background);
-    for (DrawList& view : views) device->Draw(std::move(view));
+    if (picture.background) device->Clear(*picture.background);
+    for (Picture::View& view : picture.views) device->Draw(std::move(view.list));
 }
 
 void DrawOffscreenAt(Vec2 pixels) {

@@ -110,9 +110,10 @@ struct Painter::Polygon {
 Painter::Painter(DrawList& list, const Rect& view, Vec2 target_size)
     : list_(list), view_(view), pixels_per_unit_(target_size / view.Size()) {}
 
-void Painter::Begin(int order, float depth) {
+void Painter::Begin(int order, float depth, const Object* drawn) {
     base_order_ = order_ = order;
     depth_ = depth;
+    drawn_ = drawn;
     transform_ = {};
     clip_.reset();
 }
@@ -232,16 +233,17 @@ void Painter::Submit(const TextureRef& texture, Polygon polygon, Color color) {
     if (tint.a == 0 || transform_.Determinant() == 0) return;
     for (auto& corner : polygon.Corners()) corner.position = transform_.Point(corner.position);
     const int halvings = polygon.Halvings(pixels_per_unit_);
+    const Rect unclipped = polygon.Bounds();
     if (clip_) polygon.ClipTo(*clip_);
-    const Rect bounds = polygon.Bounds();
+    const Rect bounds = clip_ ? polygon.Bounds() : unclipped;
     if (polygon.count < 3 || !bounds.Overlaps(view_)) return;
 
     const Vec2 texture_size = texture ? texture->Size() : Vec2(1);
     Surface surface{texture, mask_};
     if (mask_) surface.masked_uv = {masked_texels_.min / texture_size, masked_texels_.max / texture_size};
     const int triangles = polygon.count - 2;
-    list_.pieces.push_back(
-        {order_, depth_, std::move(surface), bounds, halvings, int(list_.vertices.size()), triangles * 3});
+    list_.pieces.push_back({order_, depth_, std::move(surface), bounds, halvings, int(list_.vertices.size()),
+                            triangles * 3, drawn_, unclipped});
 
     const Vec2 center = view_.Center(), half_view = view_.Size() / 2.0f;
     for (int triangle = 0; triangle < triangles; ++triangle) {

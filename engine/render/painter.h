@@ -9,6 +9,7 @@
 namespace engine {
 
 struct DrawList;
+class Object;
 
 // Which part of a picture shows.
 struct Fill {
@@ -28,8 +29,11 @@ public:
     // `view` is the part of the world (for overlays, of the screen) that fills `target_size` pixels.
     Painter(DrawList& list, const Rect& view, Vec2 target_size);
 
-    // Starts a renderer: no transform, no clip. Among equals, one begun later is in front.
-    void Begin(int order, float depth);
+    // Starts a renderer: no transform, no clip. Among equals, one begun later is in front. `drawn` is
+    // the renderer's object, which what follows is drawn for.
+    void Begin(int order, float depth, const Object* drawn = nullptr);
+    // What follows is drawn for this object, such as a graphic that a canvas draws.
+    void SetDrawn(const Object* drawn) { drawn_ = drawn; }
 
     // Local to world; for an overlay, local to screen pixels.
     void SetTransform(const Affine& transform) { transform_ = transform; }
@@ -68,6 +72,7 @@ private:
     Rect masked_texels_;
     int base_order_ = 0, order_ = 0;
     float depth_ = 0;
+    const Object* drawn_ = nullptr;
 };
 
 }  // namespace engine

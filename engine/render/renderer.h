@@ -24,6 +24,9 @@ public:
     virtual bool IsOverlay() const { return false; }
     // By default every camera.
     virtual bool IsShownBy(const Camera& camera) const;
+    // The sorting orders of what it draws; by default just `order`.
+    virtual int LowestOrder() const { return order; }
+    virtual int HighestOrder() const { return order; }
 
     // Running, with its bounds in some camera's view.
     bool IsVisible() const;

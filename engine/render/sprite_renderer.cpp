@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/core/roster.h"
 #include "engine/render/painter.h"
 #include "engine/scene/schema.h"
 
@@ -42,6 +43,16 @@ Rect SpriteRenderer::Bounds() const {
 
 Rect SpriteRenderer::LocalBounds() const {
     return Flip(*this).Bounds(Unflipped(*this));
+}
+
+void SpriteRenderer::OnEnable() {
+    Renderer::OnEnable();
+    Roster<SpriteRenderer>::Join(*this);
+}
+
+void SpriteRenderer::OnDisable() {
+    Renderer::OnDisable();
+    Roster<SpriteRenderer>::Leave(*this);
 }
 
 void SpriteRenderer::Describe(Schema& schema) {

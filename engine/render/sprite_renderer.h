@@ -16,6 +16,7 @@ struct SpriteMask {
     Color color;         // "_Color"
 };
 
+// The running ones are in their Roster.
 class SpriteRenderer final : public Renderer {
 public:
     NESTED_ENUM(Mode, stretched, sliced, tiled);
@@ -32,6 +33,10 @@ public:
     std::optional<Vec2> size;
     Mode mode = Mode::stretched;
     SpriteMask mask;  // not together with `size`
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

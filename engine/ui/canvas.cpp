@@ -51,6 +51,7 @@ void Paint(Painter& painter, const Object& object, const Look& look) {
     if (auto* graphic = object.Get<Graphic>(); graphic && graphic->IsRunning() && graphic->color.a > 0) {
         painter.SetTransform(look.transform);
         painter.SetClip(look.clip);
+        painter.SetDrawn(&object);
         graphic->Paint(painter, graphic->Rectangle().Area(), graphic->color * look.tint);
     }
     for (const Object* child : object.Children()) {

@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/roster.h"
 #include "engine/scene/schema.h"
 
 namespace engine {
@@ -54,6 +55,14 @@ void UiImage::Describe(Schema& schema) {
 void UiImage::OnLoaded() {
     UiRect& rect = Rectangle();
     if (sprite) rect.SuggestSize(sprite->Size() * Sprite::kPixelsPerUnit);
+}
+
+void UiImage::OnEnable() {
+    Roster<UiImage>::Join(*this);
+}
+
+void UiImage::OnDisable() {
+    Roster<UiImage>::Leave(*this);
 }
 
 void UiText::Paint(Painter& painter, const Rect& area, Color tint) {

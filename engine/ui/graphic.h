@@ -23,7 +23,7 @@ protected:
     void OnCreate() override { Rectangle(); }
 };
 
-// A sprite, or without one a plain colour.
+// A sprite, or without one a plain colour. The running ones are in their Roster.
 class UiImage final : public Graphic {
 public:
     NESTED_ENUM(Mode, stretched, sliced, tiled, filled);
@@ -39,6 +39,8 @@ public:
 
 private:
     void OnLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Not touchable unless asked.

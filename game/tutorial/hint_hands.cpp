@@ -6,6 +6,7 @@
 #include "engine/input/gestures.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sight.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -24,10 +25,21 @@ constexpr std::string_view kSkeletonPressed = "pressed";
 constexpr const char* kSkeletonSlot = "Hand";
 constexpr const char* kSkeletonBone = "hand";
 
+// The hand is seen where most of the glove shows on the screen at least half opaque.
+constexpr float kOpacity = 0.5f;
+constexpr float kMostOf = 0.5f;
+
 struct Look {
     Object* drawn;
     Vec2 tip;
     bool pressed;
+};
+
+// A picture of the hand, before it is known whether anything hides it.
+struct Candidate {
+    Look look;
+    SpriteRef sprite;
+    const Renderer* renderer;  // that draws it
 };
 
 std::optional<bool> PressedIn(const SpriteRef& sprite) {
@@ -37,55 +49,89 @@ std::optional<bool> PressedIn(const SpriteRef& sprite) {
     return std::nullopt;
 }
 
-float GroupAlpha(const Object& object) {
-    float alpha = 1;
-    for (const Object* above = &object; above; above = above->Parent()) {
-        if (const auto* group = above->Get<CanvasGroup>(); group && group->IsRunning()) alpha *= group->alpha;
-    }
-    return alpha;
-}
-
 bool OnTheScreen(Vec2 tip) {
     return Screen::Bounds().Contains(tip);
 }
 
-void LookAtRenderer(const Renderer& renderer, std::vector<Look>& looks) {
-    if (!renderer.IsVisible()) return;
-    Object& owner = renderer.Owner();
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
-        const auto pressed = PressedIn(sprite->sprite);
-        if (!pressed || sprite->color.a * GroupAlpha(owner) <= 0) return;
-        looks.push_back({&owner, TouchProbe::ScreenPosition(owner), *pressed});
-    } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(&renderer)) {
-        if (!skeleton->HasSlot(kSkeletonSlot)) return;
-        const std::string& shown = skeleton->Attachment(kSkeletonSlot);
-        const bool pressed = shown == kSkeletonPressed;
-        if (!pressed && shown != kSkeletonUp) return;
-        if (skeleton->color.a * skeleton->SlotColor(kSkeletonSlot).a * GroupAlpha(owner) <= 0) return;
-        const Camera* camera = Gestures::ActiveCamera();
-        if (!camera) return;
-        looks.push_back({&owner, camera->WorldToScreen(skeleton->BonePosition(kSkeletonBone)), pressed});
-    }
+// A picture of the hand, unless it is clear.
+std::optional<Look> HandIn(Object& owner, const SpriteRef& sprite, float alpha) {
+    const auto pressed = PressedIn(sprite);
+    if (!pressed || alpha <= 0) return std::nullopt;
+    return Look{&owner, TouchProbe::ScreenPosition(owner), *pressed};
 }
 
-void LookAtInterface(Object& object, std::vector<Look>& looks) {
-    if (!object.IsActiveSelf()) return;
-    if (const auto* image = object.Get<UiImage>(); image && image->IsRunning() && image->color.a > 0) {
-        if (const auto pressed = PressedIn(image->sprite); pressed && GroupAlpha(object) > 0) {
-            looks.push_back({&object, TouchProbe::ScreenPosition(object), *pressed});
+// In the order in which the renderers run, as each kind's own list has them.
+std::vector<Candidate> ConsiderRenderers() {
+    std::vector<Candidate> found;
+    for (SpriteRenderer* sprite : Roster<SpriteRenderer>::All()) {
+        if (const auto look = HandIn(sprite->Owner(), sprite->sprite, sprite->color.a)) {
+            found.push_back({*look, sprite->sprite, sprite});
         }
     }
-    for (Object* child : object.Children()) LookAtInterface(*child, looks);
+    const bool sprites = !found.empty();
+    for (Skeleton* skeleton : Roster<Skeleton>::All()) {
+        if (!skeleton->HasSlot(kSkeletonSlot)) continue;
+        const std::string& shown = skeleton->Attachment(kSkeletonSlot);
+        const bool pressed = shown == kSkeletonPressed;
+        if (!pressed && shown != kSkeletonUp) continue;
+        if (skeleton->color.a * skeleton->SlotColor(kSkeletonSlot).a <= 0) continue;
+        const Camera* camera = Gestures::ActiveCamera();
+        if (!camera) continue;
+        found.push_back(
+            {{&skeleton->Owner(), camera->WorldToScreen(skeleton->BonePosition(kSkeletonBone)), pressed},
+             Sprite::Find(std::string(pressed ? kPressed : kUp)),
+             skeleton});
+    }
+    if (sprites && found.size() > 1) {
+        const auto& renderers = Roster<Renderer>::All();
+        std::ranges::stable_sort(found, {}, [&](const Candidate& candidate) {
+            return std::ranges::find(renderers, candidate.renderer) - renderers.begin();
+        });
+    }
+    return found;
+}
+
+// Its outermost canvas among the running ones, then its way down from there.
+std::vector<int> PlaceInTree(const Object& object) {
+    const Object* top = &object;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (above->Get<Canvas>()) top = above;
+    }
+    std::vector<int> place;
+    for (const Object* at = &object; at != top; at = at->Parent()) place.push_back(at->SiblingIndex());
+    const auto& canvases = Roster<Canvas>::All();
+    place.push_back(int(std::ranges::find(canvases, top->Get<Canvas>()) - canvases.begin()));
+    std::ranges::reverse(place);
+    return place;
+}
+
+std::vector<Candidate> ConsiderInterface() {
+    std::vector<Candidate> found;
+    for (UiImage* image : Roster<UiImage>::All()) {
+        const auto look = HandIn(image->Owner(), image->sprite, image->color.a);
+        if (!look) continue;
+        const auto* canvas = image->Owner().GetInParents<Canvas>();  // draws it
+        if (canvas && canvas->IsRunning()) found.push_back({*look, image->sprite, canvas});
+    }
+    // In the order of the interface's trees.
+    if (found.size() > 1) {
+        std::ranges::stable_sort(
+            found, {}, [](const Candidate& candidate) { return PlaceInTree(*candidate.look.drawn); });
+    }
+    return found;
 }
 
 std::vector<Look> LookAround() {
+    std::vector<Candidate> candidates = ConsiderRenderers();
+    std::ranges::move(ConsiderInterface(), std::back_inserter(candidates));
     std::vector<Look> looks;
-    for (const Renderer* renderer : Roster<Renderer>::All()) LookAtRenderer(*renderer, looks);
-    for (const Canvas* canvas : Roster<Canvas>::All()) {
-        const Object* above = canvas->Owner().Parent();
-        if (!above || !above->GetInParents<Canvas>()) LookAtInterface(canvas->Owner(), looks);
+    for (const Candidate& candidate : candidates) {
+        if (!candidate.sprite || !OnTheScreen(candidate.look.tip)) continue;
+        const Sight sight(*candidate.renderer);
+        if (sight.ShareShown(*candidate.look.drawn, *candidate.sprite, kOpacity) > kMostOf) {
+            looks.push_back(candidate.look);
+        }
     }
-    std::erase_if(looks, [](const Look& look) { return !OnTheScreen(look.tip); });
     return looks;
 }
 
@@ -93,6 +139,7 @@ std::vector<Look> LookAround() {
 class Watch final : public Component {
 public:
     const std::vector<Seen>& Hands() const { return seen_; }
+    std::chrono::duration<double> Cost() const { return cost_; }
 
 private:
     struct Followed {
@@ -102,12 +149,14 @@ private:
 
     void OnLateUpdate() override;
     int ExecutionOrder() const override { return 1000; }
+    void Follow(const std::vector<Look>& looks);
 
     int FreeNumber() const;
     static void Report(const Seen& seen, const char* state);
 
     std::vector<Followed> followed_;
     std::vector<Seen> seen_;
+    std::chrono::duration<double> cost_{0};
 };
 
 Handle<Watch> watch;
@@ -115,7 +164,12 @@ Handle<Watch> watch;
 void Watch::OnLateUpdate() {
     // The report is for whoever reads the trace; the game itself never does, so it pays nothing.
     if (!Trace::Stream().HasListeners()) return;
-    std::vector<Look> looks = LookAround();
+    const auto start = std::chrono::steady_clock::now();
+    Follow(LookAround());
+    cost_ += std::chrono::steady_clock::now() - start;
+}
+
+void Watch::Follow(const std::vector<Look>& looks) {
     std::erase_if(followed_, [&](const Followed& hand) {
         const bool gone = !hand.drawn || std::ranges::none_of(looks, [&](const Look& look) {
             return look.drawn == hand.drawn.Get();
@@ -159,6 +213,10 @@ void Watch::Report(const Seen& seen, const char* state) {
 const std::vector<Seen>& OnScreen() {
     static const std::vector<Seen> none;
     return watch ? watch->Hands() : none;
+}
+
+std::chrono::duration<double> CostSoFar() {
+    return watch ? watch->Cost() : std::chrono::duration<double>(0);
 }
 
 void StartWatching() {

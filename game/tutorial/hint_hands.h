@@ -1,12 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "game/game.h"
 
-// The hint hands as a child sees them: every picture of the hand that a camera shows, drawn, not
-// clear and with its fingertip on the screen. The hint layer reports each in the trace as a `hint`
-// event when it shows, presses, releases and hides.
+// The hint hands as a child sees them: every picture of the hand with its fingertip on the screen and
+// most of its glove shown there at least half opaque through whatever is drawn over it. The hint layer
+// reports each in the trace as a `hint` event when it shows, presses, releases and hides, while
+// something reads the trace.
 namespace game::HintHands {
 
 struct Seen {
@@ -17,6 +19,9 @@ struct Seen {
 
 // As at the end of the last frame, in the order in which they showed.
 const std::vector<Seen>& OnScreen();
+
+// What watching them has taken, for a measure of the game that leaves the report out.
+std::chrono::duration<double> CostSoFar();
 
 // Starts the watch, which lasts for the run. For the tutorial's registration.
 void StartWatching();

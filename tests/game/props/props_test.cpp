@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/touch_probe.h"
 #include "game/core/game_settings.h"
 #include "game/core/money/counter.h"
@@ -118,6 +119,37 @@ TEST_F(Props, TheHintLayerReportsEachHandThatAChildSeesWhereItsFingertipTouches)
     At("Swipe/Finger").SetPosition({-50, 0});
     RunFrames(1);
     EXPECT_THAT(HintHands::OnScreen(), testing::IsEmpty());
+}
+
+// Only where a child would see it on the picture: most of the glove on the screen, at least half
+// opaque through whatever is drawn after it.
+TEST_F(Props, AHintHandIsSeenOnlyWhereMostOfItsGloveShowsAtLeastHalfOpaque) {
+    const Vec2 corner = At<Camera>("Camera").ScreenToWorld(Vec2(Screen::Width() - 40, 40));
+    const struct {
+        const char* hand;
+        std::function<void(bool)> change;
+        bool seen;
+    } cases[] = {
+        {"Knock", [](bool on) { At("Curtain").SetActive(on); }, false},
+        {"Knock", [](bool on) { At("Ring").SetActive(on); }, true},
+        {"Knock", [](bool on) { At<SpriteRenderer>("Knock/Tip/Hand").color.a = on ? 0.45f : 1; }, false},
+        {"Knock", [&](bool on) { At("Knock").SetPosition(on ? corner : Vec2(-3, 0)); }, false},
+        {"Over/Hint", [](bool on) { At("Over/Curtain").SetActive(on); }, false},
+        {"Over/Peephole", [](bool on) { At<UiClip>("Over/Peephole").SetEnabled(on); }, false},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [hand, change, seen] = cases[i];
+        At(hand).SetActive(true);
+        RunFrames(1);
+        ASSERT_THAT(HintHands::OnScreen(), testing::SizeIs(1)) << i;
+        change(true);
+        RunFrames(1);
+        EXPECT_EQ(HintHands::OnScreen().size(), seen ? 1u : 0u) << i;
+        EXPECT_EQ(HintEvents().back().find(" hide ") == std::string::npos, seen) << i;
+        change(false);
+        At(hand).SetActive(false);
+        RunFrames(1);
+    }
 }
 
 // The hand is drawn for the usual camera, whose half height is 5.4 units.

@@ -109,6 +109,40 @@ TEST_F(Playtest, FollowingTheHandsOnlyTouchesAndWaitsAndReplaysToTheSameTrace) {
     EXPECT_EQ(Play(options + "script run").trace, followed.trace);
 }
 
+// A hand that no child could see is not followed: one under an opaque picture, a faint one, one with
+// most of its glove off the screen. A picture whose clear middle holds the hand hides nothing.
+TEST_F(Playtest, FollowingActsOnlyOnHandsThatAChildCouldSee) {
+    const struct {
+        std::string at, hand, over;
+        bool seen;
+    } scenes[] = {
+        {"[0, 0]", "",
+         R"({name: Ring, at: [1, -1], scale: 10, SpriteRenderer: {sprite: "ui/hand:ring", order: 30000}})",
+         true},
+        {"[0, 0]", "", R"({name: Curtain, SpriteRenderer: {size: [30, 20], color: "#FFE9C8", order: 30000}})",
+         false},
+        {"[0, 0]", R"(, override: {Tip/Hand: {SpriteRenderer: {color: "#FFFFFF70"}}})", "{name: Nothing}",
+         false},
+        {"[9, -4.8]", "", "{name: Nothing}", false},
+    };
+    const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+        return std::ranges::any_of(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    for (const auto& [at, hand, over, seen] : scenes) {
+        folder.Write("test-assets/scenes/Hinted.yaml", fmt::format(R"(objects:
+  - {{name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {{}}, PointerRayCaster: {{}}}}
+  - {{name: Go, at: {0}, CircleCollider: {{radius: 1}}, GoToSceneButton: {{target: Hangar}}}}
+  - {{name: Hand, template: hints/tapping_hand, at: {0}{1}}}
+  - {2})",
+                                                                   at, hand, over));
+        const Outcome followed = Play("--scene Hinted --size 480x270 --record run follow");
+        EXPECT_EQ(followed.status, seen ? 0 : 1) << at << hand << over;
+        EXPECT_EQ(has(followed.trace, R"("ev":"hint")"), seen) << at << hand << over;
+        EXPECT_EQ(has(Lines("run"), "down "), seen) << at << hand << over;
+    }
+}
+
 // A hand that taps one point for ever: the run misses its goal, but every touch is in the record.
 TEST_F(Playtest, FollowingWithAReachLandsEachTouchNearTheHandWhereTheSeedSays) {
     folder.Write("test-assets/scenes/Tapping.yaml", R"(objects:

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+// What a person would see of a picture on the screen, judged without a graphics context from what the
+// renderers would draw now: the shape, the opacity and the order of each piece, as the picture is
+// drawn. For tools and tests that must not count what nobody could see.
+class Sight {
+public:
+    // Looks at the pictures that `renderer` draws, and at whatever could lie over them, as they stand.
+    explicit Sight(const Renderer& renderer);
+
+    // The share of the sprite's shape, as the renderer draws it for `drawn` (itself or a graphic),
+    // that shows on the screen at least `opacity` opaque through whatever is drawn over it; 0 where it
+    // is not drawn. Its shape is where its own texels are at least half opaque, the part that a clip cuts
+    // away included. Where several cameras draw it, the picture that shows most of it.
+    float ShareShown(const Object& drawn, const Sprite& sprite, float opacity) const;
+
+private:
+    Picture picture_;
+};
+
+}  // namespace engine
