@@ -62,7 +62,7 @@ void JovSettingsData::Describe(Schema& schema) {
     Given groups{audio_groups, EnumValues<StreamGroup>().size()};
     schema.Optional("audio_groups", groups);
     schema.Optional("scene_loader_debug", scene_loader_debug);
-    schema.Optional("transition_duration", transition_duration);
+    schema.Optional("transition_duration", transition_duration, kSeconds);
     schema.Optional("first_scene_name", first_scene_name);
     schema.Optional("video_player_scene_name", video_player_scene_name);
     schema.Optional("transition_method", transition_method);
