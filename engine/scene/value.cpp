@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -85,6 +86,11 @@ const Value& Value::LoadOrReport(const std::string& asset) {
         Log::Error(fault.what());
         return damaged[asset];
     }
+}
+
+void ReportFault(const ContentError& fault) {
+    static std::set<std::string> told;
+    if (told.insert(fault.what()).second) Log::Error(fault.what());
 }
 
 const std::string& Value::Text() const {

@@ -141,6 +141,10 @@ TEST_F(Scenes, ADamagedOrAbsurdlyLargeTemplateIsReportedOnceHoweverOftenItIsUsed
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/torn.yaml:1:")));
 
+    folder.Write("templates/odd.yaml", "Probe: {order: 1.5}");
+    for (int copy = 0; copy < 3; ++copy) Build("[{name: d, template: odd}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("templates/odd.yaml:1: '1.5' is not a whole number"));
+
     folder.Write("templates/huge.yaml", "");
     std::filesystem::resize_file(folder.Path() / "templates/huge.yaml", Assets::kLargestRead + 1);
     Build("[{name: c, template: huge}]");
