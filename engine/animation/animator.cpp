@@ -14,7 +14,7 @@ template <class Map>
 auto& Named(Map& map, const std::string& name, const std::string& kind) {
     const auto found = map.find(name);
     if (found == map.end())
-        throw ArgumentException("The animator has no " + kind + " \"" + name + "\".", kind);
+        throw ArgumentException("The animator has no " + kind + " " + Log::Quoted(name) + ".", kind);
     return found->second;
 }
 
@@ -63,7 +63,7 @@ void Animator::OnLoaded() {
 
 std::string Animator::ClipName(const Value& name) const {
     if (name.Text() == "none") return "";
-    if (!clips_.contains(name.Text())) name.Fail("unknown clip \"" + name.Text() + "\"");
+    if (!clips_.contains(name.Text())) name.Fail("unknown clip " + Log::Quoted(name.Text()));
     return name.Text();
 }
 

@@ -19,7 +19,7 @@ void BoneFollower::OnLoaded() {
     if (!skeleton && Owner().Parent()) skeleton = Owner().Parent()->GetInParents<Skeleton>();
     if (!skeleton) written_bone_.Fail("there is no skeleton above this object");
     if (skeleton->Data().FindBone(bone) == SkeletonData::kNone)
-        written_bone_.Fail("unknown bone \"" + bone + "\"");
+        written_bone_.Fail("unknown bone " + Log::Quoted(bone));
 }
 
 void BoneFollower::OnEnable() {

@@ -153,7 +153,7 @@ std::unique_ptr<Clip::Channel> ChannelOf(Object& object, const Value& key, const
         auto& image = Needed<UiImage>(object, key);
         return Keyed<Mix::Replace>(keys, FieldOf(image, image.fill.amount));
     }
-    key.Fail("unknown key \"" + name + "\"");
+    key.Fail("unknown key " + Log::Quoted(name));
 }
 
 // "Wing/Tip", "..", "../Lamp"
@@ -164,14 +164,15 @@ Object& Resolve(Object& root, std::string_view path, const Value& written) {
         path.remove_prefix(std::min(path.size(), step.size() + 1));
         if (step != ".") object = step == ".." ? object->Parent() : object->Find(step);
     }
-    if (!object) written.Fail("no object for \"" + written.Text() + "\" from " + root.Name());
+    if (!object)
+        written.Fail("no object for " + Log::Quoted(written.Text()) + " from " + Log::Quoted(root.Name()));
     return *object;
 }
 
 const Value& Contents(const Value& description) {
     if (!description.IsScalar()) return description;
     const std::string file = "clips/" + description.Text() + ".yaml";
-    if (!Assets::Find(file)) description.Fail("unknown clip \"" + description.Text() + "\"");
+    if (!Assets::Find(file)) description.Fail("unknown clip " + Log::Quoted(description.Text()));
     return Value::LoadOrReport(file);
 }
 
@@ -211,7 +212,8 @@ void Clip::ReadCall(const Value& call, Object& root) {
     Object& object = Resolve(root, has_path ? text.substr(0, colon) : "", parts[1]);
     Action action = Schema::FindOperation(object, has_path ? text.substr(colon + 1) : text,
                                           parts.size() == 3 ? &parts[2] : nullptr);
-    if (!action) call.Fail("unknown operation \"" + parts[1].Text() + "\" on " + object.Name());
+    if (!action)
+        call.Fail("unknown operation " + Log::Quoted(parts[1].Text()) + " on " + Log::Quoted(object.Name()));
     calls_.keys.push_back({parts[0].As<float>(), std::move(action)});
 }
 

@@ -82,7 +82,7 @@ void Decode(const Value& value, Ease& out) {
         return eases;
     }();
     const auto found = kByName.find(value.Text());
-    if (found == kByName.end()) value.Fail("unknown ease \"" + value.Text() + "\"");
+    if (found == kByName.end()) value.Fail("unknown ease " + Log::Quoted(value.Text()));
     out = found->second;
 }
 

@@ -22,7 +22,7 @@ int IndexOf(const Items& items, std::string_view name) {
 template <class Items>
 int RequireIndex(const Items& items, const Value& name, const std::string& kind) {
     const int index = IndexOf(items, name.Text());
-    if (index == SkeletonData::kNone) name.Fail("unknown " + kind + " \"" + name.Text() + "\"");
+    if (index == SkeletonData::kNone) name.Fail("unknown " + kind + " " + Log::Quoted(name.Text()));
     return index;
 }
 
@@ -124,7 +124,8 @@ private:
 
     std::string AttachmentName(int slot, const Value& name) const {
         if (name.Text() == kNothing) return "";
-        if (!data_.HasAttachment(slot, name.Text())) name.Fail("unknown attachment \"" + name.Text() + "\"");
+        if (!data_.HasAttachment(slot, name.Text()))
+            name.Fail("unknown attachment " + Log::Quoted(name.Text()));
         return name.Text();
     }
 
@@ -261,7 +262,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const Value& value, const std::string& problem) const {
-        value.Fail(recipe_.name.empty() ? problem : problem + " in the skin \"" + recipe_.name + "\"");
+        value.Fail(recipe_.name.empty() ? problem : problem + " in the skin " + Log::Quoted(recipe_.name));
     }
 
     std::string Filled(const Value& value) const {
@@ -284,7 +285,7 @@ private:
         for (const std::string& sheet : data_.sheets_) {
             if (SpriteRef sprite = Sprite::Find(sheet + ":" + name)) return sprite;
         }
-        Fail(value, "unknown sprite \"" + name + "\"");
+        Fail(value, "unknown sprite " + Log::Quoted(name));
     }
 
     Vec2 PositionOf(const Value& at) const {
@@ -293,7 +294,7 @@ private:
         const std::size_t sign = text.find('@');
         if (sign == std::string::npos) at.Fail("expected [x, y] or SPRITE@MARKER");
         const auto marker = SpriteOf(at, text.substr(0, sign))->Marker(text.substr(sign + 1));
-        if (!marker) Fail(at, "unknown marker \"" + text + "\"");
+        if (!marker) Fail(at, "unknown marker " + Log::Quoted(text));
         return *marker;
     }
 
@@ -378,7 +379,7 @@ void Decode(const Value& value, const SkeletonData*& out) {
         static const Value kNoFile;
         static const SkeletonData kNothing = SkeletonReader().Read(kNoFile);
         out = &kNothing;
-        value.Fail("unknown skeleton \"" + name + "\"");
+        value.Fail("unknown skeleton " + Log::Quoted(name));
     }
     out = &SkeletonData::Load(name);
 }

@@ -59,7 +59,7 @@ float SoundClip::Length() const {
 
 void Decode(const Value& value, const SoundClip*& out) {
     out = value.IsNull() ? nullptr : SoundClip::Find(value.Text());
-    if (!out && !value.IsNull()) value.Fail("unknown sound clip '" + value.Text() + "'");
+    if (!out && !value.IsNull()) value.Fail("unknown sound clip " + Log::Quoted(value.Text()));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/core/event.h"
 
@@ -36,5 +37,10 @@ inline void Error(std::string text) {
 // The name of a type as written in the code; the short one has no namespaces.
 std::string TypeName(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
+
+// A value from a file or a save as a message shows it: whole up to 80 characters, else its first
+// 80 and its length, so that a damaged value of megabytes gives a line, not megabytes.
+std::string Shortened(std::string_view value);
+std::string Quoted(std::string_view value);  // the same in single quotes
 
 }  // namespace engine::Log

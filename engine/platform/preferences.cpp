@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <map>
 #include <optional>
@@ -128,6 +129,11 @@ void Open(const fs::path& folder) {
 
 int GetInt(const std::string& key, int fallback) {
     return Get(key, fallback);
+}
+
+int GetCount(const std::string& key) {
+    constexpr int kMost = 1'000'000'000;
+    return std::clamp(GetInt(key), 0, kMost);
 }
 
 float GetFloat(const std::string& key, float fallback) {

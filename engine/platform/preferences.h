@@ -15,6 +15,9 @@ void Open(const std::filesystem::path& folder);
 
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0);
+// A stored number of things, however the save was damaged: never below zero, and with room to be
+// added to. Absent, it is zero.
+int GetCount(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback = {});
 bool Has(const std::string& key);
 

@@ -34,7 +34,7 @@ void CordRenderer::Describe(Schema& schema) {
     schema.Required("dot", dot);
     schema.Optional("leave", leave);
     schema.Optional("arrive", arrive);
-    schema.Optional("width", width);
+    schema.Optional("width", width, kSize);
     schema.Optional("outline", outline);
     schema.Optional("color", color);
     schema.Optional("outline_color", outline_color);

@@ -48,8 +48,8 @@ void Decode(const Value& value, Between& out) {
 }
 
 void ParticleEmitter::Burst::Describe(Schema& schema) {
-    schema.Optional("time", time);
-    schema.Required("count", count);
+    schema.Optional("time", time, kSeconds);
+    schema.Required("count", count, kCount);
 }
 
 void ParticleEmitter::Play() {
@@ -192,13 +192,13 @@ void ParticleEmitter::Describe(Schema& schema) {
     schema.Optional("play_on_enable", play_on_enable);
     schema.Optional("loop", loop);
     schema.Optional("prewarm", prewarm);
-    schema.Optional("duration", duration);
-    schema.Optional("rate", rate);
+    schema.Optional("duration", duration, kSeconds);
+    schema.Optional("rate", rate, kCount);
     schema.Optional("bursts", bursts);
-    schema.Optional("life", life);
+    schema.Optional("life", life, kSeconds);
     schema.Optional("space", space);
     schema.Optional("shape", shape);
-    schema.Optional("area", area);
+    schema.Optional("area", area, kSize);
     schema.Optional("direction", direction);
     schema.Optional("spread", spread);
     schema.Optional("outward", outward);
@@ -209,7 +209,7 @@ void ParticleEmitter::Describe(Schema& schema) {
     schema.Optional("sprites", sprites);
     schema.Optional("colors", colors);
     schema.Optional("color", color);
-    schema.Optional("size", size);
+    schema.Optional("size", size, kSize);
     schema.Optional("angle", angle);
     schema.Optional("spin", spin);
     schema.Optional("align", align);

@@ -170,7 +170,7 @@ SpriteRef Sprite::WithTexture(TextureRef other) const {
 
 void Decode(const Value& value, SpriteRef& out) {
     out = value.IsNull() ? nullptr : Sprite::Find(value.Text());
-    if (!out && !value.IsNull()) value.Fail("unknown sprite '" + value.Text() + "'");
+    if (!out && !value.IsNull()) value.Fail("unknown sprite " + Log::Quoted(value.Text()));
 }
 
 }  // namespace engine

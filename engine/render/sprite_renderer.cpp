@@ -60,7 +60,7 @@ void SpriteRenderer::Describe(Schema& schema) {
     schema.Optional("sprite", sprite);
     schema.Optional("color", color);
     schema.Optional("flip_x", flip_x);
-    schema.Optional("size", size);
+    schema.Optional("size", size, kSize);
     schema.Optional("mode", mode);
 }
 

@@ -102,14 +102,14 @@ float FittingSize(std::u32string_view letters, TextStyle style, Vec2 room) {
 
 void TextStyle::Describe(Schema& schema) {
     schema.Optional("font", font);
-    schema.Optional("size", size);
+    schema.Optional("size", size, kSize);
     schema.Optional("color", color);
     schema.Optional("align", align);
     schema.Optional("vertical_align", vertical_align);
     schema.Optional("wrap", wrap);
     schema.Optional("shrink", shrink);
-    schema.Optional("min_size", min_size);
-    schema.Optional("outline", outline);
+    schema.Optional("min_size", min_size, kSize);
+    schema.Optional("outline", outline, kSize);
     schema.Optional("outline_color", outline_color);
 }
 

@@ -17,7 +17,7 @@ Rect WorldText::Bounds() const {
 void WorldText::Describe(Schema& schema) {
     Renderer::Describe(schema);
     schema.Optional("text", text);
-    schema.Optional("box", box);
+    schema.Optional("box", box, kSize);
     style.Describe(schema);
 }
 

@@ -10,7 +10,7 @@ namespace {
 template <class Number>
 void DecodeNumber(const Value& value, Number& out, const char* kind) {
     const auto number = NumberFrom<Number>(value.Text());
-    if (!number) value.Fail(fmt::format("'{}' is not {}", value.Text(), kind));
+    if (!number) value.Fail(fmt::format("{} is not {}", Log::Quoted(value.Text()), kind));
     out = *number;
 }
 
@@ -18,7 +18,7 @@ Color DecodeHexColor(const Value& value) {
     const std::string digits = value.Text() + (value.Text().size() == 7 ? "FF" : "");
     const bool is_hex = digits.size() == 9 && digits[0] == '#';
     const auto number = is_hex ? NumberFrom<unsigned>(digits.substr(1), 16) : std::nullopt;
-    if (!number) value.Fail(fmt::format("'{}' is not a colour", value.Text()));
+    if (!number) value.Fail(fmt::format("{} is not a colour", Log::Quoted(value.Text())));
     const unsigned rgba = *number;
     return Color::FromBytes(rgba >> 24, rgba >> 16 & 255, rgba >> 8 & 255, rgba & 255);
 }
@@ -88,8 +88,8 @@ void Decode(const Value& value, Action& out) {
     const Value* argument = value.Find("with");
     out = Schema::FindOperation(target, name, argument);
     if (!out) {
-        value.Fail(fmt::format("'{}' has no operation '{}' {} an argument", target.Path(), name,
-                               argument ? "with" : "without"));
+        value.Fail(fmt::format("{} has no operation {} {} an argument", Log::Quoted(target.Path()),
+                               Log::Quoted(name), argument ? "with" : "without"));
     }
 }
 
@@ -97,11 +97,11 @@ int DecodeEnum(const Value& value, const EnumTable& table) {
     if (const auto number = table.ValueOf(value.Text())) return *number;
     std::vector<std::string> names;
     for (const auto& entry : table.Entries()) names.push_back(entry.name);
-    value.Fail(fmt::format("'{}' is none of {}", value.Text(), fmt::join(names, ", ")));
+    value.Fail(fmt::format("{} is none of {}", Log::Quoted(value.Text()), fmt::join(names, ", ")));
 }
 
 void FailMissingComponent(const Value& path, const std::type_info& type) {
-    path.Fail(fmt::format("'{}' has no {}", path.Text(), Log::ShortTypeName(type)));
+    path.Fail(fmt::format("{} has no {}", Log::Quoted(path.Text()), Log::ShortTypeName(type)));
 }
 
 }  // namespace engine

@@ -71,7 +71,8 @@ void ObjectBuilder::FillFromTemplate(Object& object, const Value& file, const Va
     }
     if (arguments) {
         for (const auto& [name, value] : arguments->Members()) {
-            if (!source.arguments.contains(name.Text())) name.Fail("unknown parameter '" + name.Text() + "'");
+            if (!source.arguments.contains(name.Text()))
+                name.Fail("unknown parameter " + Log::Quoted(name.Text()));
             source.arguments[name.Text()] = value;
         }
     }
@@ -100,11 +101,11 @@ void ObjectBuilder::Apply(Object& object, const Value::Member& member, const Sou
     } else if (key == "override") {
         for (const auto& [path, changes] : member.value.Members()) {
             Object* target = object.Find(path.Text());
-            if (!target) path.Fail("no object '" + path.Text() + "' to override");
+            if (!target) path.Fail("no object " + Log::Quoted(path.Text()) + " to override");
             Fill(*target, changes, source);
         }
     } else if (key != "template" && key != "with" && !(key == "params" && source.root == &object)) {
-        member.key.Fail("unknown key '" + key + "'");
+        member.key.Fail("unknown key " + Log::Quoted(key));
     }
 }
 
@@ -121,7 +122,7 @@ void ObjectBuilder::AddComponentValues(Object& object, const Value& key, Value v
     }
     const std::string type = key.Text().substr(0, key.Text().find('#'));
     auto component = Registry::MakeComponent(type);
-    if (!component) key.Fail("unknown component '" + type + "'");
+    if (!component) key.Fail("unknown component " + Log::Quoted(type));
     if (!values.IsMap() && !values.IsNull()) values.Fail("expected a map");
     values.kind_ = Value::Kind::Map;
     values.line_ = key.line_;
@@ -148,7 +149,7 @@ Value ObjectBuilder::Bind(Value value, Object& self, const Source& source) {
 void ObjectBuilder::Substitute(Value& value, Object& self, const Source& source) {
     const auto argument = [&](const std::string& name) -> const Value& {
         const auto found = source.arguments.find(name);
-        if (found == source.arguments.end()) value.Fail("unknown parameter '" + name + "'");
+        if (found == source.arguments.end()) value.Fail("unknown parameter " + Log::Quoted(name));
         return found->second;
     };
     std::string& text = value.text_;

@@ -12,10 +12,16 @@ void Schema::Field(std::string_view key, bool required, void* field, Decoder dec
     });
 }
 
+void Schema::CheckWithin(const Value& value, double number, Range range) {
+    if (number >= range.least && number <= range.most) return;
+    const std::string given = value.IsScalar() ? Log::Quoted(value.Text()) : fmt::format("{}", number);
+    value.Fail(fmt::format("{} is outside the range {} to {}", given, range.least, range.most));
+}
+
 void Schema::ReportUnknownKeys() const {
     for (const auto& [key, value] : values_->Members()) {
         if (std::ranges::find(known_keys_, key.Text()) != known_keys_.end()) continue;
-        Log::Error(fmt::format("{}: unknown key '{}' (known: {})", key.Where(), key.Text(),
+        Log::Error(fmt::format("{}: unknown key {} (known: {})", key.Where(), Log::Quoted(key.Text()),
                                fmt::join(known_keys_, ", ")));
     }
 }

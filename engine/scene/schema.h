@@ -4,6 +4,20 @@
 
 namespace engine {
 
+// What a number may sensibly be, stated beside the value in Describe:
+//
+//     schema.Optional("wait", wait, kSeconds);
+//
+// A value outside it is an error with the file's line, and the field keeps its default. A list or
+// a pair of numbers is checked number by number.
+struct Range {
+    double least;
+    double most;
+};
+inline constexpr Range kSeconds{0, 60};  // a wait, fade or run: a child gives up long before a minute
+inline constexpr Range kCount{0, 1000};  // how many of a thing, or how many a second
+inline constexpr Range kSize{0, 10000};  // a size or distance, in units or pixels
+
 // Handed to Describe, where a class lists its scene values and callable operations:
 //
 //     void Pump::Describe(Schema& schema) {
@@ -32,6 +46,16 @@ public:
     void Optional(std::string_view key, T& field) {
         Field(key, false, &field, &DecodeInto<T>);
     }
+    template <class T>
+    void Required(std::string_view key, T& field, Range range) {
+        Bounded<T> bounded{field, range};
+        Field(key, true, &bounded, &DecodeBounded<T>);
+    }
+    template <class T>
+    void Optional(std::string_view key, T& field, Range range) {
+        Bounded<T> bounded{field, range};
+        Field(key, false, &bounded, &DecodeBounded<T>);
+    }
 
     template <class Owner, class Class, class Result>
     void Operation(std::string_view name, Owner* owner, Result (Class::*method)()) {
@@ -58,6 +82,33 @@ private:
     static void DecodeInto(const Value& value, void* field) {
         Decode(value, *static_cast<T*>(field));
     }
+
+    template <class T>
+    struct Bounded {
+        T& field;
+        Range range;
+    };
+    // The field changes only when every number of the value is within the range.
+    template <class T>
+    static void DecodeBounded(const Value& value, void* target) {
+        auto& bounded = *static_cast<Bounded<T>*>(target);
+        T read = value.As<T>();
+        ForEachNumber(read, [&](double number) { CheckWithin(value, number, bounded.range); });
+        bounded.field = std::move(read);
+    }
+    template <class T, class Check>
+    static void ForEachNumber(const T& read, Check check) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            check(static_cast<double>(read));
+        } else if constexpr (requires { read.min, read.max; }) {
+            check(read.min), check(read.max);
+        } else if constexpr (requires { read.has_value(); }) {
+            if (read) ForEachNumber(*read, check);
+        } else {
+            for (int i = 0; i < read.length(); ++i) check(read[i]);  // a vector of glm
+        }
+    }
+    static void CheckWithin(const Value& value, double number, Range range);
     void Field(std::string_view key, bool required, void* field, Decoder decode);
     void ReportUnknownKeys() const;
     bool Wants(std::string_view name, bool takes_argument) const {

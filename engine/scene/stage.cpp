@@ -23,12 +23,15 @@ std::string FileOf(const std::string& scene) {
 }
 
 // A scene whose file cannot be read, or holds no list of objects, cannot be built: it is refused like
-// a missing one, so that whoever asked for it can go elsewhere. Its fault is told once a run.
+// a missing one, so that whoever asked for it can go elsewhere. Its fault is told once a run. An empty
+// list is a scene; a list left out is not.
 bool CanBuild(const std::string& scene) {
     static std::set<std::string> damaged;
     if (damaged.contains(scene)) return false;
     try {
-        Value::Load(FileOf(scene)).At("objects").Items();
+        const Value& objects = Value::Load(FileOf(scene)).At("objects");
+        if (objects.IsNull()) objects.Fail("no list of objects: the file may be cut short");
+        objects.Items();
         return true;
     } catch (const ContentError& fault) {
         Log::Error(fault.what());
@@ -88,7 +91,7 @@ const std::string& ActiveSceneName() {
 
 std::shared_ptr<SceneLoad> Load(const std::string& scene, SceneLoad::Mode mode) {
     if (!Exists(scene)) {
-        Log::Error("There is no scene '" + scene + "'");
+        Log::Error("There is no scene " + Log::Quoted(scene));
         return nullptr;
     }
     if (!CanBuild(scene)) return nullptr;

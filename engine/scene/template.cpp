@@ -38,7 +38,7 @@ void Template::Check() const {
 
 void Decode(const Value& value, Template& out) {
     out = Template::Find(value.Text());
-    if (!out) value.Fail("no template '" + value.Text() + "'");
+    if (!out) value.Fail("no template " + Log::Quoted(value.Text()));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -39,7 +40,7 @@ public:
             for (const auto& member : node) {
                 Value key = Convert(member.first, depth + 1);
                 if (key.Text() == kMergeKey) continue;
-                if (value.Find(key.Text())) key.Fail("'" + key.Text() + "' is given twice");
+                if (value.Find(key.Text())) key.Fail(Log::Quoted(key.Text()) + " is given twice");
                 value.members_.push_back({std::move(key), Convert(member.second, depth + 1)});
             }
             if (const YAML::Node shared = node[kMergeKey]) AddMissing(value, Convert(shared, depth + 1));
@@ -72,7 +73,7 @@ const Value& Value::Load(const std::string& asset) {
     static std::map<std::string, Value> loaded;
     if (const auto known = loaded.find(asset); known != loaded.end()) return known->second;
     const auto text = Assets::Read(asset);
-    if (!text) throw ContentError(asset + ": no such file");
+    if (!text) throw ContentError(Log::Shortened(asset) + ": no such file");
     return loaded.emplace(asset, Parse(*text, asset)).first->second;
 }
 
@@ -85,6 +86,11 @@ const Value& Value::LoadOrReport(const std::string& asset) {
         Log::Error(fault.what());
         return damaged[asset];
     }
+}
+
+void ReportFault(const ContentError& fault) {
+    static std::set<std::string> told;
+    if (told.insert(fault.what()).second) Log::Error(fault.what());
 }
 
 const std::string& Value::Text() const {
@@ -111,14 +117,15 @@ const Value* Value::Find(std::string_view key) const {
 
 const Value& Value::At(std::string_view key) const {
     const Value* value = Find(key);
-    if (!value) Fail(fmt::format("'{}' is missing", key));
+    if (!value) Fail(fmt::format("{} is missing", Log::Quoted(key)));
     return *value;
 }
 
 void Value::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const Member& member : Members()) {
         if (std::ranges::find(keys, member.key.text_) != keys.end()) continue;
-        member.key.Fail(fmt::format("unknown key '{}' (known: {})", member.key.text_, fmt::join(keys, ", ")));
+        member.key.Fail(
+            fmt::format("unknown key {} (known: {})", Log::Quoted(member.key.text_), fmt::join(keys, ", ")));
     }
 }
 
@@ -150,11 +157,11 @@ Object& Value::ResolveObject() const {
         }
         auto candidates = at ? at->Children() : self.OwningScene().Roots();
         std::erase_if(candidates, [&](const Object* object) { return object->Name() != step; });
-        if (candidates.size() > 1) Fail(fmt::format("several objects answer to '{}'", path));
+        if (candidates.size() > 1) Fail(fmt::format("several objects answer to {}", Log::Quoted(path)));
         at = candidates.empty() ? nullptr : candidates.front();
         if (!at) break;
     }
-    if (!at) Fail(fmt::format("no object '{}'", path));
+    if (!at) Fail(fmt::format("no object {}", Log::Quoted(path)));
     return *at;
 }
 

@@ -78,13 +78,16 @@ struct Value::Member {
     Value value;
 };
 
-// Runs `step`; a ContentError is logged, so that one run reports every fault of a file.
+// Logs a fault of a file the first time the run meets it: a template is built again and again.
+void ReportFault(const ContentError& fault);
+
+// Runs `step`; a ContentError is reported, so that one run reports every fault of a file.
 template <class Step>
 void ReportFaults(Step&& step) {
     try {
         step();
     } catch (const ContentError& fault) {
-        Log::Error(fault.what());
+        ReportFault(fault);
     }
 }
 

@@ -268,9 +268,9 @@ bool StandInSdk::IsIntervalOver() const {
 void Configuration::Describe(Schema& schema) {
     schema.Optional("fill", fill);
     schema.Optional("outcome", outcome);
-    schema.Optional("show_seconds", show_seconds);
+    schema.Optional("show_seconds", show_seconds, kSeconds);
     schema.Optional("test_ads", test_ads);
-    schema.Optional("manager_count", manager_count);
+    schema.Optional("manager_count", manager_count, kCount);
     schema.Required("allowed_kinds", allowed_kinds);
     schema.Optional("interstitial_interval", interstitial_interval);
     schema.Optional("banner_refresh_interval", banner_refresh_interval);

@@ -55,8 +55,8 @@ void LayoutGroup::Arrange() {
 
 void LayoutGroup::Describe(Schema& schema) {
     schema.Optional("flow", flow);
-    schema.Optional("spacing", spacing);
-    schema.Optional("padding", padding);
+    schema.Optional("spacing", spacing, kSize);
+    schema.Optional("padding", padding, kSize);
     schema.Optional("align", align);
     schema.Optional("share_space", share_space);
     schema.Optional("fit_size", fit_size);

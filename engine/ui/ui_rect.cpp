@@ -39,7 +39,7 @@ void Decode(const Value& value, UiRect::Anchors& out) {
         out.min = out.max = value.As<Vec2>();
     } else {
         const auto* named = std::ranges::find(kNamedAnchors, value.Text(), &NamedAnchors::name);
-        if (named == std::end(kNamedAnchors)) value.Fail("unknown anchor \"" + value.Text() + "\"");
+        if (named == std::end(kNamedAnchors)) value.Fail("unknown anchor " + Log::Quoted(value.Text()));
         out = {named->min, named->max};
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/scene/assets.h"
+#include "engine/scene/stage.h"
 
 namespace Jov {
 namespace {
@@ -21,6 +22,17 @@ void Decode(const Value& value, AssetsVersion& out) {
     const std::string& text = value.Text();
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out.number);
     if (error != std::errc{} || *end != '\0') value.Fail("expected a number from 0 to 4294967295");
+}
+
+// The first scene must be one of the game's: any other name would leave it in the zero scene.
+struct SceneName {
+    std::string& name;
+};
+
+void Decode(const Value& value, SceneName& out) {
+    const std::string& name = value.Text();
+    if (!Stage::Exists(name)) value.Fail(fmt::format("{} names no scene", Log::Quoted(name)));
+    out.name = name;
 }
 
 // A value that the file names but does not give: a file cut short there says so, rather than pass
@@ -62,8 +74,9 @@ void JovSettingsData::Describe(Schema& schema) {
     Given groups{audio_groups, EnumValues<StreamGroup>().size()};
     schema.Optional("audio_groups", groups);
     schema.Optional("scene_loader_debug", scene_loader_debug);
-    schema.Optional("transition_duration", transition_duration);
-    schema.Optional("first_scene_name", first_scene_name);
+    schema.Optional("transition_duration", transition_duration, kSeconds);
+    SceneName first_scene{first_scene_name};
+    schema.Optional("first_scene_name", first_scene);
     schema.Optional("video_player_scene_name", video_player_scene_name);
     schema.Optional("transition_method", transition_method);
     Given languages{available_languages};

@@ -25,6 +25,7 @@ constexpr const char* earlyTryMessage =
 
 std::unique_ptr<LocalizationStorage> installed_storage;
 std::optional<LocalizationText> loaded_text;
+bool no_table_coming = false;  // the main language's table failed: asking now is not too early
 
 void LogTooEarly(std::string_view attempt, const std::string& name) {
     Log::Error(fmt::format("{}You try to {} [{}] early. {}", log_prefix, attempt, name, earlyTryMessage));
@@ -41,6 +42,7 @@ void ResultLoadTextHandler(const LocalizationText* result, bool successfully, La
         return;
     }
     if (lang != Languages::GetMainLanguage()) InitLanguageText(Languages::GetMainLanguage());
+    no_table_coming = lang == Languages::GetMainLanguage();
     Log::Warning(fmt::format("{}Text file for {} not found !", log_prefix, NameOf(lang)));
 }
 
@@ -78,7 +80,7 @@ SafeEvent<Language>& OnLanguageLoaded() {
 
 std::string GetString(const std::string& key, const std::string& defValue) {
     if (loaded_text) return loaded_text->Get(key, defValue);
-    if (AreTablesOn()) LogTooEarly("get the string", key);
+    if (AreTablesOn() && !no_table_coming) LogTooEarly("get the string", key);
     return defValue;
 }
 

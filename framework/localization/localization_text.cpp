@@ -12,24 +12,32 @@ namespace {
 
 using Table = std::optional<LocalizationText>;
 
+// What a reader answers for a text that is no table: none, and the fault.
+struct Refusal {
+    std::string fault;
+};
+using Parsed = std::variant<LocalizationText, Refusal>;
+
 // {"data": [{"key": "play_btn", "text": "Play"}]}
-Table ParseJson(const std::string& content) try {
+Parsed ParseJson(const std::string& content) try {
     const auto root = nlohmann::json::parse(content);
     const auto& entries = root.at("data");
-    if (!entries.is_array()) return std::nullopt;
+    if (!entries.is_array()) return Refusal{"\"data\" is not a list"};
     LocalizationText table;
     for (const auto& entry : entries) table.data.push_back({entry.value("key", ""), entry.value("text", "")});
     return table;
-} catch (const nlohmann::json::exception&) {
-    return std::nullopt;
+} catch (const nlohmann::json::exception& error) {
+    return Refusal{error.what()};
 }
 
 // <LocalizationText><data><String key="play_btn" text="Play"/></data></LocalizationText>
-Table ParseXml(const std::string& content) {
+Parsed ParseXml(const std::string& content) {
     pugi::xml_document document;
-    if (!document.load_buffer(content.data(), content.size())) return std::nullopt;
+    if (const auto read = document.load_buffer(content.data(), content.size()); !read) {
+        return Refusal{fmt::format("{} at byte {}", read.description(), read.offset)};
+    }
     const auto entries = document.child("LocalizationText").child("data");
-    if (!entries) return std::nullopt;
+    if (!entries) return Refusal{"no element LocalizationText/data"};
     LocalizationText table;
     for (const auto& entry : entries.children("String")) {
         table.data.push_back({entry.attribute("key").value(), entry.attribute("text").value()});
@@ -42,26 +50,38 @@ std::string TextOf(const CSVReader::Cell& cell) {
     return std::string(Utils::Trimmed(text));
 }
 
-Table ParseCsv(const std::string& content, const std::string& lang_key) {
+Parsed ParseCsv(const std::string& content, const std::string& lang_key) {
     LocalizationText table;
     for (const CSVReader::Row& row : CSVReader::Read(content)) {
-        if (!row.contains("Keys") || !row.contains(lang_key)) return std::nullopt;
+        if (!row.contains("Keys") || !row.contains(lang_key)) {
+            return Refusal{fmt::format("a line without the column Keys or {}", Log::Shortened(lang_key))};
+        }
         table.data.push_back({TextOf(row.at("Keys")), TextOf(row.at(lang_key))});
     }
-    return table.data.empty() ? Table() : table;
+    if (table.data.empty()) return Refusal{"no line of texts"};
+    return table;
 }
 
-}  // namespace
-
-Table LocalizationText::TryParse(const std::string& content, TextFormat format, const std::string& lang_key) {
+Parsed Parse(const std::string& content, TextFormat format, const std::string& lang_key) {
+    if (content.empty()) return Refusal{"empty"};
     switch (format) {
         case TextFormat::JsonSingleRoot:
         case TextFormat::JsonSeveralRoot: return ParseJson(content);
         case TextFormat::XmlSingleRoot:
         case TextFormat::XmlSeveralRoot: return ParseXml(content);
         case TextFormat::Obsolete: return ParseCsv(content, lang_key);
-        default: return std::nullopt;
+        default: return Refusal{"no text format is set"};
     }
+}
+
+}  // namespace
+
+Table LocalizationText::TryParse(const std::string& content, TextFormat format, const std::string& lang_key,
+                                 std::string* fault) {
+    Parsed parsed = Parse(content, format, lang_key);
+    if (auto* table = std::get_if<LocalizationText>(&parsed)) return std::move(*table);
+    if (fault) *fault = std::get<Refusal>(parsed).fault;
+    return std::nullopt;
 }
 
 std::string LocalizationText::Get(const std::string& key, const std::string& defVal) const {

@@ -55,8 +55,8 @@ Routine LoadableLangText::Download(fs::path cachedPath) {
 }
 
 // Calls back, but only if the text is a table.
-bool LoadableLangText::Deliver(const std::string& text) {
-    result = LocalizationText::TryParse(text, format, NameOf(targetLang));
+bool LoadableLangText::Deliver(const std::string& text, std::string* fault) {
+    result = LocalizationText::TryParse(text, format, NameOf(targetLang), fault);
     if (result) onDone(&*result, true, targetLang);
     return result.has_value();
 }
@@ -64,8 +64,12 @@ bool LoadableLangText::Deliver(const std::string& text) {
 bool LoadableLangText::LoadFromResources() {
     bool delivered = false;
     Utils::Try("LoadableLangText: could not read resources " + identifier() + "\n", [&] {
-        const auto text = Assets::Read("text/" + identifier() + FileExtension(format));
-        delivered = text && Deliver(*text);
+        // A language may have no table, but one that the game ships damaged is a fault of its files.
+        const std::string file = "text/" + identifier() + FileExtension(format);
+        const auto text = Assets::Read(file);
+        std::string fault;
+        delivered = text && Deliver(*text, &fault);
+        if (text && !delivered) Log::Error(Log::Shortened(file) + ": " + fault);
     });
     return delivered;
 }

@@ -29,7 +29,7 @@ private:
     Routine Download(std::filesystem::path cachedPath);
     bool LoadFromResources();
     bool LoadFromCache(const std::filesystem::path& cachedPath);
-    bool Deliver(const std::string& text);
+    bool Deliver(const std::string& text, std::string* fault = nullptr);
     void ReportFailure() const { onDone(nullptr, false, targetLang); }
 
     TextFormat format = TextFormat::none;

@@ -28,7 +28,7 @@ bool SceneChangingTransition::BeginLoad() {
         operation = Stage::Load(target_scene);
     }
     if (!operation) {
-        Loader::LogMessage("First scene " + target_scene + " are not found.", true);
+        Loader::LogMessage("First scene " + Log::Shortened(target_scene) + " are not found.", true);
         WarningPanel::ShowNoConnection(true, true);
         return false;
     }

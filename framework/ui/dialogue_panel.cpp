@@ -39,7 +39,7 @@ void DialoguePanel::OnVisibilityChanged(bool visible) {
 void DialoguePanel::Describe(Schema& schema) {
     schema.Required("pannel", pannel);
     schema.Required("blocker", blocker);
-    schema.Optional("anim_duration", anim_duration);
+    schema.Optional("anim_duration", anim_duration, kSeconds);
     schema.Optional("contains_external_links", contains_external_links);
     schema.Optional("disable_on_overlap_view", disable_on_overlap_view);
     schema.Optional("order_of_view", order_of_view);

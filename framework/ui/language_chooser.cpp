@@ -174,7 +174,7 @@ void SlidingPanel::Describe(Schema& schema) {
     schema.Optional("Rotator", Rotator);
     schema.Optional("scroller", scroller);
     schema.Optional("slide_direction", slide_direction);
-    schema.Optional("sliderDeuration", sliderDeuration);
+    schema.Optional("sliderDeuration", sliderDeuration, kSeconds);
     schema.Operation("ShowMenu", this, &SlidingPanel::ShowMenu);
 }
 

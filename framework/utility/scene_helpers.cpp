@@ -8,7 +8,7 @@
 namespace Jov::Utility {
 
 void DestroyWithDelay::Describe(Schema& schema) {
-    schema.Optional("seconds", seconds);
+    schema.Optional("seconds", seconds, kSeconds);
     schema.Operation("OnStart", this, &DestroyWithDelay::OnStart);
 }
 

@@ -30,23 +30,17 @@ void Store(const std::string& key, std::string value) {
     Preferences::Save();
 }
 
-// A stored number that is added to: even an absurd one leaves room for that.
-int Count(const std::string& key) {
-    constexpr int kLargest = 1'000'000'000;
-    return std::min(Preferences::GetInt(key), kLargest);
-}
-
 }  // namespace
 
 void GameSettings::TaskIsComplete(std::optional<int> taskNumber) {
     if (taskNumber >= 0) return Store(kTaskKey, *taskNumber);
-    const int finished = Preferences::Has(kTaskKey) ? Count(kTaskKey) + 1 : 0;
+    const int finished = Preferences::Has(kTaskKey) ? Preferences::GetCount(kTaskKey) + 1 : 0;
     Preferences::SetInt(kTaskKey, finished);
     SetRateModuleState(finished == 4 || finished == 8);
 }
 
 int GameSettings::FinishedVisits() {
-    return std::max(Preferences::GetInt(kTaskKey), 0);
+    return Preferences::GetCount(kTaskKey);
 }
 
 std::vector<Jov::Scenes> GameSettings::GetCurrentTask() {
@@ -84,11 +78,11 @@ void GameSettings::FirstGameOver(firstGame flag) {
 }
 
 int GameSettings::GetGameMoney() {
-    return Count(kMoneyKey);
+    return Preferences::GetCount(kMoneyKey);
 }
 
 void GameSettings::SetGameMoney(int quantity) {
-    Store(kMoneyKey, quantity);
+    Store(kMoneyKey, std::max(quantity, 0));
 }
 
 void GameSettings::SetNewHangar(const std::string& hangarName) {
@@ -120,7 +114,7 @@ void GameSettings::SetBrokenEngineDetail(std::string_view name) {
 }
 
 int GameSettings::GetNewTaskTireService() {
-    const int stored = Preferences::GetInt(kTyresKey);
+    const int stored = Preferences::GetCount(kTyresKey);
     const int plan = stored < kTyrePlans ? stored : 0;
     Store(kTyresKey, plan + 1);
     return plan;
@@ -134,8 +128,9 @@ std::string GameSettings::TaskForRefill() {
 }
 
 int GameSettings::GetVariableInQueue(const std::string& variable, int range) {
-    const int value = Preferences::GetInt(variable);
     const int last = std::max(std::abs(range) - 1, 0);
+    const int stored = Preferences::GetCount(variable);
+    const int value = stored <= last ? stored : 0;
     const bool goes_on = value < last || !Preferences::Has(variable);
     Store(variable, goes_on ? value + 1 : 0);
     return value;

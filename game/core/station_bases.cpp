@@ -21,8 +21,8 @@ const std::map<Scenes, std::array<const char*, 2>> kIntroLines{
 void StationDirector::Describe(Schema& schema) {
     schema.Optional("car", car);
     schema.Optional("controllers", controllers);
-    schema.Optional("reward", reward);
-    schema.Optional("countQuest", countQuest);
+    schema.Optional("reward", reward, kCount);
+    schema.Optional("countQuest", countQuest, kCount);
     schema.Optional("audioPlay", audioPlay);
 }
 

@@ -31,8 +31,8 @@ void SecretButton::Describe(Schema& schema) {
     schema.Required("handler_1", handler_1);
     schema.Required("handler_2", handler_2);
     schema.Required("nextButton", nextButton);
-    schema.Required("Count_1", Count_1);
-    schema.Required("Count_2", Count_2);
+    schema.Required("Count_1", Count_1, kCount);
+    schema.Required("Count_2", Count_2, kCount);
 }
 
 void SecretButton::OnEnable() {

@@ -55,9 +55,9 @@ struct State {
     }
 
     void GetVariables() {
-        closed_val = Preferences::GetInt(closed_var);
-        negative_val = Preferences::GetInt(negative_var);
-        positive_val = Preferences::GetInt(positive_var);
+        closed_val = Preferences::GetCount(closed_var);
+        negative_val = Preferences::GetCount(negative_var);
+        positive_val = Preferences::GetCount(positive_var);
     }
 
     RateMeResources resources = RateMeResources::LoadResources();

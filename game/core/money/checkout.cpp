@@ -40,7 +40,7 @@ void PlayMoneySound(const Object& item) {
 
 void MoneyItem::Describe(Schema& schema) {
     schema.Optional("z_pos", z_pos);
-    schema.Optional("item_value", item_value);
+    schema.Optional("item_value", item_value, kCount);
 }
 
 void MoneyItem::OnEnable() {
@@ -72,7 +72,7 @@ void MoneyItem::DragEnd(const Gesture& gesture) {
 
 void MoneyItemHolder::Describe(Schema& schema) {
     schema.Optional("holder_type", holder_type);
-    schema.Optional("items_count", items_count);
+    schema.Optional("items_count", items_count, kCount);
     schema.Required("item_prefab", item_prefab);
 }
 

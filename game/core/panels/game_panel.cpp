@@ -115,7 +115,7 @@ void PanelItem::Describe(Schema& schema) {
     schema.Optional("info", info);
     schema.Optional("changeSize", changeSize);
     schema.Optional("numberColor", numberColor);
-    schema.Optional("numberPictures", numberPictures);
+    schema.Optional("numberPictures", numberPictures, kCount);
     schema.Optional("content", content);
 }
 

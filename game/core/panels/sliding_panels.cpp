@@ -68,7 +68,7 @@ void PanelController::Describe(Schema& schema) {
     schema.Optional("xVisiblePosition", xVisiblePosition);
     schema.Optional("yInvisiblePosition", yInvisiblePosition);
     schema.Optional("yVisiblePosition", yVisiblePosition);
-    schema.Optional("second", second);
+    schema.Optional("second", second, kSeconds);
     schema.Operation("PanelButtonPress", this, &PanelController::PanelButtonPress);
 }
 

@@ -19,8 +19,8 @@ Event<>& Car::onCarRedy() {
 
 void Car::Describe(Schema& schema) {
     CarBase::Describe(schema);
-    schema.Required("fuelCountMin", fuelCountMin);
-    schema.Required("fuelCountMax", fuelCountMax);
+    schema.Required("fuelCountMin", fuelCountMin, kCount);
+    schema.Required("fuelCountMax", fuelCountMax, kCount);
     schema.Required("cap", cap);
     schema.Required("capCol", capCol);
     schema.Required("cupOpen", cupOpen);

@@ -42,7 +42,7 @@ CameraSizes SizesFor(float aspect) {
 void GameManager::Describe(Schema& schema) {
     schema.Required("cars", cars);
     schema.Required("clouds", clouds);
-    schema.Optional("countQuest", countQuest);
+    schema.Optional("countQuest", countQuest, kCount);
     schema.Optional("audioPlay", audioPlay);
     schema.Required("mainCamera", mainCamera);
     schema.Required("startCameraPoint", startCameraPoint);

@@ -59,8 +59,7 @@ void Coins::AddCoins() {
 }
 
 void Coins::SaveCoins() {
-    const int room = std::numeric_limits<int>::max() - currentCoins;
-    const int coinsInGame = std::min(Preferences::GetInt(DataStoreCoins::COINS), room) + currentCoins;
+    const int coinsInGame = Preferences::GetCount(DataStoreCoins::COINS) + currentCoins;
     DataStoreCoins::SaveCoins(coinsInGame);
 }
 

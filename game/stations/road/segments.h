@@ -9,7 +9,7 @@ namespace game {
 class WayPoints final : public Component {
 public:
     int CountPointRoad() const { return countPointRoad; }
-    void Describe(Schema& schema) override { schema.Required("countPointRoad", countPointRoad); }
+    void Describe(Schema& schema) override { schema.Required("countPointRoad", countPointRoad, kCount); }
 
 private:
     int countPointRoad = 0;  // its lane

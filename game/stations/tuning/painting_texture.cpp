@@ -56,11 +56,11 @@ void WalkBrush(const Texture& texture, TexelPoint center, int radius, const auto
 }  // namespace
 
 void PaintingTexture::Describe(Schema& schema) {
-    schema.Optional("radius", radius);
+    schema.Optional("radius", radius, kSize);
     schema.Optional("paintColor", paintColor);
     schema.Optional("percent", percent);
     schema.Optional("offset", offset);
-    schema.Optional("timeFade", timeFade);
+    schema.Optional("timeFade", timeFade, kSeconds);
     schema.Optional("externalManagement", externalManagement);
     schema.Operation("PausePainting", this, &PaintingTexture::PausePainting);
     schema.Operation("Resume", this, &PaintingTexture::Resume);

@@ -43,7 +43,7 @@ void Worker::Describe(Schema& schema) {
     schema.Required("PositionToChangeWheel", PositionToChangeWheel);
     schema.Required("posChangeWhell", posChangeWhell);
     schema.Required("posRightWorker", posRightWorker);
-    schema.Required("walkTime", walkTime);
+    schema.Required("walkTime", walkTime, kSeconds);
 }
 
 void Worker::OnEnable() {

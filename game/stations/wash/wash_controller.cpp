@@ -33,7 +33,7 @@ Event<int>& WashController::OnChangeStage() {
 
 void WashController::Describe(Schema& schema) {
     schema.Required("_rain", _rain);
-    schema.Optional("MaxBubblesActive", MaxBubblesActive);
+    schema.Optional("MaxBubblesActive", MaxBubblesActive, kCount);
     schema.Required("_pistol", _pistol);
     schema.Required("_washCloth", _washCloth);
     schema.Required("_brushFinal", _brushFinal);

@@ -21,13 +21,13 @@ void CarRepairsManager::Describe(Schema& schema) {
     schema.Required("ButtonFixMotor", ButtonFixMotor);
     schema.Optional("audioPlay", audioPlay);
     schema.Optional("trashcan", trashcan);
-    schema.Optional("radiusTrashcan", radiusTrashcan);
+    schema.Optional("radiusTrashcan", radiusTrashcan, kSize);
     schema.Optional("kits", kits);
     schema.Optional("panel", panel);
     schema.Optional("ButtonsDetails", ButtonsDetails);
     schema.Optional("newDetail", newDetail);
     schema.Optional("counter", counter);
-    schema.Optional("reward", reward);
+    schema.Optional("reward", reward, kCount);
     schema.Operation("playAudio", this, &CarRepairsManager::playAudio);
 }
 

@@ -19,7 +19,7 @@ constexpr int kMostOverlaps = 8;
 }  // namespace
 
 void TorqueScript::Describe(Schema& schema) {
-    schema.Required("CogQuantity", CogQuantity);
+    schema.Required("CogQuantity", CogQuantity, kCount);
     schema.Optional("point", point);
     schema.Optional("point_2", point_2);
     schema.Optional("turnLeft", turnLeft);

@@ -200,8 +200,8 @@ TEST(SkeletonFileTest, ADamagedFileIsReportedOnceAndTheSceneGoesOn) {
     }
     Build("- {name: Lost, Skeleton: {file: nowhere}, children: [{name: Ball, BoneFollower: {bone: hand}}]}");
     RunFrames(30);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":1: unknown skeleton \"nowhere\""),
-                                          HasSubstr(":1: unknown bone \"hand\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(":1: unknown skeleton 'nowhere'"),
+                                          HasSubstr(":1: unknown bone 'hand'")));
 }
 
 }  // namespace

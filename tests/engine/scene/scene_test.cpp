@@ -6,8 +6,12 @@
 namespace test {
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::SizeIs;
 
 // Probes exist only in this program, so their files cannot lie among the checked assets.
 class Scenes : public WithProbe {
@@ -137,6 +141,10 @@ TEST_F(Scenes, ADamagedOrAbsurdlyLargeTemplateIsReportedOnceHoweverOftenItIsUsed
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates/torn.yaml:1:")));
 
+    folder.Write("templates/odd.yaml", "Probe: {order: 1.5}");
+    for (int copy = 0; copy < 3; ++copy) Build("[{name: d, template: odd}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("templates/odd.yaml:1: '1.5' is not a whole number"));
+
     folder.Write("templates/huge.yaml", "");
     std::filesystem::resize_file(folder.Path() / "templates/huge.yaml", Assets::kLargestRead + 1);
     Build("[{name: c, template: huge}]");
@@ -159,6 +167,79 @@ TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
         Build("- name: a\n  " + yaml);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(message)));
     }
+}
+
+// Scene values with the ranges that the engine's components state for their kinds of number.
+struct Sane {
+    void Describe(Schema& schema) {
+        schema.Optional("wait", wait, kSeconds);
+        schema.Optional("count", count, kCount);
+        schema.Optional("size", size, kSize);
+        schema.Optional("box", box, kSize);
+    }
+    float wait = 1;
+    int count = 2;
+    float size = 3;
+    std::optional<Vec2> box;
+};
+
+TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"wait: 1e6", "'1e6' is outside the range 0 to 60"},
+        {"wait: 3600", "'3600' is outside the range 0 to 60"},
+        {"wait: 1e20", "'1e20' is outside the range 0 to 60"},
+        {"wait: -0.5", "'-0.5' is outside the range 0 to 60"},
+        {"wait: 1e39", "'1e39' is not a number"},
+        {"count: 2147483647", "'2147483647' is outside the range 0 to 1000"},
+        {"count: -1", "'-1' is outside the range 0 to 1000"},
+        {"size: 1e9", "'1e9' is outside the range 0 to 10000"},
+        {"box: [1, -2]", "-2 is outside the range 0 to 10000"},
+        {"box: [1e7, 1]", "10000000 is outside the range 0 to 10000"},
+    };
+    for (const auto& [yaml, fault] : refused) {
+        Sane read;
+        Schema::Read(Value::Parse("\n" + yaml, "test"), read);
+        EXPECT_THAT(TakeErrors(), ElementsAre("test:2: " + fault)) << yaml;
+        EXPECT_EQ(read.wait, 1);
+        EXPECT_EQ(read.count, 2);
+        EXPECT_EQ(read.size, 3);
+        EXPECT_FALSE(read.box);
+    }
+    Sane read;
+    Schema::Read(Value::Parse("{wait: 60, count: 0, size: 10000, box: [0, 2]}", "test"), read);
+    EXPECT_EQ(read.wait, 60);
+    EXPECT_EQ(read.count, 0);
+    EXPECT_EQ(read.size, 10000);
+    EXPECT_EQ(read.box, Vec2(0, 2));
+}
+
+// Wherever a damaged file puts megabytes, its error quotes a line's worth of them. (A key has at most
+// 1024 characters, or the file does not parse.)
+TEST_F(Scenes, AHugeValueIsQuotedByItsStartAndItsLength) {
+    const std::string huge(5'000'000, 'x'), long_key(1000, 'x');
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"Probe: {order: " + huge + "}", huge.size()},
+        {"Probe: {other: " + huge + "}", huge.size()},
+        {"template: " + huge, huge.size()},
+        {"Probe: {poked: {call: " + huge + "}}", huge.size()},
+        {"SpriteRenderer: {sprite: " + huge + "}", huge.size()},
+        {"Probe: {" + long_key + ": x}", long_key.size()},
+        {long_key + ": {}", long_key.size()},
+    };
+    for (const auto& [yaml, length] : cases) {
+        Build("- name: a\n  " + yaml);
+        const auto errors = TakeErrors();
+        EXPECT_THAT(errors,
+                    Contains(HasSubstr(fmt::format("'{}'... ({} characters)", huge.substr(0, 80), length))))
+            << yaml.substr(0, 40);
+        EXPECT_THAT(errors, Each(SizeIs(Lt(300u)))) << yaml.substr(0, 40);
+    }
+    EXPECT_EQ(Log::Quoted(std::string(80, 'y')), "'" + std::string(80, 'y') + "'");
+    EXPECT_EQ(Log::Quoted(std::string(40, 'y') + std::string(41, 'z')),
+              "'" + std::string(40, 'y') + std::string(40, 'z') + "'... (81 characters)");
+    EXPECT_EQ(Log::Shortened(std::string(81, 'w')), std::string(80, 'w') + "... (81 characters)");
+    EXPECT_EQ(Log::Quoted(std::string(100, 'y').replace(79, 1, "д")),
+              "'" + std::string(79, 'y') + "д'... (100 characters)");
 }
 
 }  // namespace

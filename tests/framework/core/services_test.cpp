@@ -56,6 +56,37 @@ TEST(Settings, SwitchCountsFromFirstUseAndSkipsHooksQuietly) {
     EXPECT_EQ(Stage::ActiveSceneName(), "InitScene");
 }
 
+// Each damaged value is one error with its line, and the value written in the code stands.
+TEST(Settings, AnAbsurdOrUnknownValueIsAFaultWithItsLineAndTheDefaultStands) {
+    const struct {
+        std::string yaml, fault;
+    } cases[] = {
+        {"transition_duration: 1e6", "'1e6' is outside the range 0 to 60"},
+        {"transition_duration: 3600", "'3600' is outside the range 0 to 60"},
+        {"transition_duration: 1e20", "'1e20' is outside the range 0 to 60"},
+        {"transition_duration: -1", "'-1' is outside the range 0 to 60"},
+        {"first_scene_name: \"\"", "'' names no scene"},
+        {"first_scene_name: None", "'None' names no scene"},
+        {"first_scene_name: " + std::string(5'000'000, 'M'),
+         "'" + std::string(80, 'M') + "'... (5000000 characters) names no scene"},
+        {"audio_groups: [{}, {volume_multiplier: 40}, {}]", "'40' is outside the range 0 to 1"},
+    };
+    for (const auto& [yaml, fault] : cases) {
+        JovSettingsData read;
+        Schema::Read(Value::Parse("# the framework's settings\n" + yaml, "settings/ProjectSettings.yaml"),
+                     read);
+        EXPECT_THAT(TakeErrors(), ElementsAre("settings/ProjectSettings.yaml:2: " + fault))
+            << yaml.substr(0, 80);
+        EXPECT_EQ(read.transition_duration, 0.5f);
+        EXPECT_EQ(read.first_scene_name, "MainMenu");
+        EXPECT_EQ(read.audio_groups[1].volume_multiplier, 1);
+    }
+    JovSettingsData read;
+    Schema::Read(Value::Parse("{transition_duration: 60, first_scene_name: Hangar}", "settings"), read);
+    EXPECT_EQ(read.transition_duration, 60);
+    EXPECT_EQ(read.first_scene_name, "Hangar");
+}
+
 TEST(SafeEvent, HoldsAListenerOnceAndDropsOneThatThrows) {
     Diary diary;
     SafeEvent<> event;

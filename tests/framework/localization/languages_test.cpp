@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/graphic.h"
 #include "framework/core/settings.h"
 #include "framework/localization/localization_manager.h"
@@ -86,6 +87,31 @@ TEST(Languages, ALanguageWithoutATableGetsTheMainOnesTexts) {
     EXPECT_EQ(Languages::GetLanguageName(), "French");
     EXPECT_EQ(LocalizationManager::loaded_text_lang(), English);
     EXPECT_THAT(Logged(), testing::Contains("LocalizationManager: Text file for French not found !"));
+}
+
+// Once the main language's table has failed no table is coming: asking for a text is not too early.
+TEST(Languages, ADamagedMainTableIsNamedOnceAndTheDefaultsServe) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("text/LanguageText/Textenglish.json", "");
+    Localization::InitLocalization::Init();
+    EXPECT_EQ(LocalizationManager::GetString("quit_dialogue", "Do you want to quit ?"),
+              "Do you want to quit ?");
+    EXPECT_EQ(LocalizationManager::GetString("play_btn"), "####");
+    EXPECT_THAT(TakeErrors(), ElementsAre("text/LanguageText/Textenglish.json: empty"));
+    EXPECT_THAT(Logged(), testing::Contains("LocalizationManager: Text file for English not found !"));
+}
+
+TEST(Languages, ARussianTableCutShortIsNamedAndTheEnglishTextsStandIn) {
+    const std::string whole = *Assets::Read("text/LanguageText/Textrussian.json");
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("text/LanguageText/Textrussian.json", whole.substr(0, whole.size() / 3));
+    Preferences::SetInt("CurrentLanguage", 30);
+    Localization::InitLocalization::Init();
+    EXPECT_EQ(LocalizationManager::loaded_text_lang(), English);
+    EXPECT_EQ(LocalizationManager::GetString("quit_dialogue", ""), "Do you want to quit?");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("text/LanguageText/Textrussian.json: [json.exception")));
 }
 
 TEST(Languages, EarlyAndDoubledRequestsAreErrors) {

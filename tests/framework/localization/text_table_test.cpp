@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/web.h"
+#include "engine/scene/assets.h"
 #include "framework/core/settings.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/scenes/loadable_lang_text.h"
@@ -59,6 +60,31 @@ std::string LoadTitle(const std::string& root, TextFormat format = JsonSingleRoo
     loadable->LoadAsync();
     EXPECT_TRUE(RunUntil([&] { return loadable->isDone(); }));
     return heard;
+}
+
+// A table that the game ships damaged is named with its fault; the manager hears of a failure as ever.
+TEST(TextTable, ADamagedTableOfTheAssetsIsNamedWithItsFault) {
+    const std::string russian = *Assets::Read("text/LanguageText/Textrussian.json");
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const struct {
+        TextFormat format;
+        std::string content, fault;
+    } cases[] = {
+        {JsonSingleRoot, "", "text/Damaged/english.json: empty"},
+        {JsonSingleRoot, russian.substr(0, russian.size() / 2),
+         "text/Damaged/english.json: [json.exception.parse_error"},
+        {JsonSeveralRoot, R"({"data": 5})", "text/Damaged/english.json: \"data\" is not a list"},
+        {JsonSingleRoot, R"({"rows": []})", "text/Damaged/english.json: [json.exception.out_of_range"},
+        {XmlSingleRoot, "<LocalizationText><data>", "text/Damaged/english.xml: "},
+        {XmlSeveralRoot, "<Texts/>", "text/Damaged/english.xml: no element LocalizationText/data"},
+    };
+    for (const auto& [format, content, fault] : cases) {
+        folder.Write(fault.substr(0, fault.find(':')), content);
+        EXPECT_EQ(LoadTitle("Damaged/", format), "failed");
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith(fault))) << fault;
+    }
+    EXPECT_EQ(LoadTitle("Absent/"), "failed");
 }
 
 class Download : public testing::Test {

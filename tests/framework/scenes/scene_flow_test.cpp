@@ -107,6 +107,8 @@ TEST_F(SceneFlow, ASceneThatCannotBeBuiltFallsBackToTheFirstScene) {
         {"objects: &o [*o]", "Alias.yaml:1: values nest"},
         {"objects: {name: Door}", "Map.yaml:1: expected a list"},
         {"objcts: []", "Typo.yaml:1: 'objects' is missing"},
+        {"{objects: null}", "Null.yaml:1: no list of objects"},
+        {"objects:\n", "Bare.yaml:2: no list of objects"},
     };
     for (const auto& [text, fault] : damaged) {
         const std::string scene = fault.substr(0, fault.find('.'));

@@ -33,11 +33,33 @@ TEST(GameSettings, VisitsOpenTheTasksAndMakeTheRatingDueTwice) {
     EXPECT_TRUE(GameSettings::GetRateModuleState());
 }
 
-TEST(GameSettings, ANegativeCounterReadsAsZeroAndStillRises) {
-    Preferences::SetInt("CurrentTask", -3);
-    EXPECT_THAT(GameSettings::GetCurrentTask(), ElementsAre(Scenes::Refill));
-    GameSettings::TaskIsComplete();
-    EXPECT_EQ(Preferences::GetInt("CurrentTask"), -2);
+// However a save was damaged, each count reads as one within its range and goes on from there.
+TEST(GameSettings, ADamagedCountReadsWithinItsRangeAndGoesOn) {
+    constexpr int kMost = 1'000'000'000;
+    const struct {
+        int stored;
+        int visits_after, money, tyre_plans, tuning_cars;
+    } cases[] = {
+        {-1, 1, 0, 0, 0},
+        {-7, 1, 0, 0, 0},
+        {std::numeric_limits<int>::min(), 1, 0, 0, 0},
+        {std::numeric_limits<int>::max(), kMost, kMost, 0, 0},
+        {4, 5, 4, 4, 0},
+    };
+    for (const auto& [stored, visits_after, money, tyre_plan, tuning_car] : cases) {
+        for (const char* key : {"CurrentTask", "GameMoney", "CurrentTaskTireService", "CarsTuning"})
+            Preferences::SetInt(key, stored);
+        GameSettings::TaskIsComplete();
+        EXPECT_EQ(GameSettings::FinishedVisits(), visits_after) << stored;
+        EXPECT_EQ(GameSettings::GetCurrentTask().size(), std::min(visits_after + 1, 6)) << stored;
+        EXPECT_EQ(GameSettings::GetGameMoney(), money) << stored;
+        EXPECT_EQ(GameSettings::GetNewTaskTireService(), tyre_plan) << stored;
+        EXPECT_EQ(GameSettings::GetNewTaskTireService(), tyre_plan + 1) << stored;
+        EXPECT_EQ(GameSettings::GetVariableInQueue("CarsTuning", 2), tuning_car) << stored;
+        EXPECT_EQ(GameSettings::GetVariableInQueue("CarsTuning", 2), 1 - tuning_car) << stored;
+    }
+    GameSettings::SetGameMoney(-30);
+    EXPECT_EQ(GameSettings::GetGameMoney(), 0);
 }
 
 TEST(GameSettings, ANewGameKeepsEarlierProgressAndSurvivesARestart) {

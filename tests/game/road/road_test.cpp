@@ -210,6 +210,17 @@ TEST(Road, ClocksLengthenTheRunToAMinuteAndRestartAFullDial) {
     EXPECT_EQ(WinText("Time"), "1:00");
 }
 
+TEST(Road, ADamagedCoinTotalCountsFromZeroOrFromItsMost) {
+    for (const auto& [stored, saved] : {std::pair{-7, 5},
+                                        {std::numeric_limits<int>::min(), 5},
+                                        {std::numeric_limits<int>::max(), 1'000'000'005}}) {
+        Preferences::SetInt("COINS", stored);
+        Coins::currentCoins = 5;
+        Coins::SaveCoins();
+        EXPECT_EQ(Preferences::GetInt("COINS"), saved) << stored;
+    }
+}
+
 TEST(Road, CoinsAreSavedOnceAtTheEndAndEachRunCountsItsOwn) {
     Preferences::SetInt("COINS", 12);
     Coins::currentCoins = 9;

@@ -69,7 +69,6 @@ TEST(TyrePlans, RotateAndANegativeOnePlaysTheFirst) {
     using enum TypeDamage;
     Preferences::SetInt("CurrentTaskTireService", -1);
     for (const auto& [right, left] : {std::pair{Wheel_2_Bolts, Normal},
-                                      {Wheel_2_Bolts, Normal},
                                       {Normal, BlowAway},
                                       {Broken, BlowAway},
                                       {Wheel_2_Bolts, Pumped},

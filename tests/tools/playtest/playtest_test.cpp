@@ -297,6 +297,42 @@ TEST_F(Playtest, CheckReportsASettingsFileCutShortWithItsFile) {
     }
 }
 
+// A damaged value of the settings is one error with its file and line, and the game plays with the
+// value written in the code; a damaged count in the save does not hold the child at the first door.
+TEST_F(Playtest, ADamagedValueIsOneLineAndTheGamePlaysOn) {
+    const std::string whole = *Assets::Read("settings/ProjectSettings.yaml");
+    const auto changed = [&](const std::string& line, const std::string& by) {
+        return std::string(whole).replace(whole.find(line), line.size(), by);
+    };
+    const struct {
+        std::string settings, arguments, fault;
+    } cases[] = {
+        {changed("transition_duration: 0.3", "transition_duration: 1e6"), "solve", ":3: '1e6' is outside"},
+        {changed("transition_duration: 0.3", "transition_duration: 3600"), "solve", ":3: '3600' is outside"},
+        {changed("transition_duration: 0.3", "transition_duration: 1e20"), "solve", ":3: '1e20' is outside"},
+        {changed("first_scene_name: MainMenu", "first_scene_name: \"\""), "solve", ":2: '' names no scene"},
+        {changed("first_scene_name: MainMenu", "first_scene_name: " + std::string(5'000'000, 'M')), "solve",
+         ":2: 'MMMM"},
+        {whole, "--pref CurrentTask=-2147483648 solve --visits 2", ""},
+        {whole, "--pref CurrentTask=-7 solve --visits 2", ""},
+    };
+    for (const auto& [settings, arguments, fault] : cases) {
+        folder.Write("test-assets/settings/ProjectSettings.yaml", settings);
+        const Outcome outcome = Play(arguments);
+        const auto errors = std::ranges::count_if(outcome.trace, [](const std::string& line) {
+            return line.find(R"("level":"error")") != std::string::npos;
+        });
+        EXPECT_EQ(outcome.status, fault.empty() ? 0 : 1) << arguments << fault;
+        EXPECT_EQ(errors, fault.empty() ? 0 : 1) << fault;
+        if (!fault.empty()) {
+            EXPECT_THAT(outcome.trace, HasError("settings/ProjectSettings.yaml" + fault));
+        } else {
+            EXPECT_THAT(outcome.trace, Contains(HasSubstr(R"("key":"CurrentTask","value":2})"))) << arguments;
+        }
+        EXPECT_LT(fs::file_size(folder.Path() / "out"), 100'000u) << fault;
+    }
+}
+
 // Whatever stands in place of the save, the game starts with a warning and plays.
 TEST_F(Playtest, AnOddSaveIsAWarningAndTheGamePlays) {
     const fs::path kept = folder.Path() / "kept", save = kept / "preferences.txt";

@@ -32,7 +32,7 @@ void SetToolUsable(SpriteTouchHandler& tool, bool usable) {
 
 void Screwdriver_2::Describe(Schema& schema) {
     schema.Required("handler", handler);
-    schema.Optional("TimeFinished", TimeFinished);
+    schema.Optional("TimeFinished", TimeFinished, kSeconds);
     schema.Required("anim", anim);
     schema.Required("screwdriverHelper", screwdriverHelper);
 }

@@ -19,7 +19,7 @@ void TutorialManager::Describe(Schema& schema) {
     schema.Required("fingerSwipeTutorial", fingerSwipeTutorial);
     schema.Required("fingerTouchTutorial", fingerTouchTutorial);
     schema.Required("pump", pump);
-    schema.Optional("timeWait", timeWait);
+    schema.Optional("timeWait", timeWait, kSeconds);
 }
 
 void TutorialManager::OnFirstFrame() {

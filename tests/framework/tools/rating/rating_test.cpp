@@ -34,6 +34,18 @@ protected:
                 Preferences::GetInt("RateMeModule:closed")};
     }
     static int StoreVisits() { return std::ranges::count(Traced("call", "service"), "url"); }
+    // The other two counts are only read: they stay as stored.
+    void CloseThreeTimesAndSeeNoMore(int others_stored = 0) {
+        for (int closes = 1; closes <= 3; ++closes) {
+            LeavePaintingAndReach("RateMeScene");
+            for (const char* name : {"Star5", "Star1", "Close"}) TapOn(name);
+            ExpectToReach("Hangar");
+            EXPECT_THAT(Answers(), ElementsAre(others_stored, others_stored, closes));
+            LeavePaintingAndReach("Hangar");
+            RunSeconds(65);
+        }
+        LeavePaintingAndReach("Hangar");
+    }
 };
 
 TEST_F(Rating, AHighStarOpensTheStoreAndEndsTheOffersForGood) {
@@ -65,15 +77,20 @@ TEST_F(Rating, ALowStarNeedsTheButtonWhichCountsOnce) {
 }
 
 TEST_F(Rating, ClosingCancelsAPendingRateAndThreeClosesAreEnough) {
-    for (int closes = 1; closes <= 3; ++closes) {
-        LeavePaintingAndReach("RateMeScene");
-        for (const char* name : {"Star5", "Star1", "Close"}) TapOn(name);
-        ExpectToReach("Hangar");
-        EXPECT_THAT(Answers(), ElementsAre(0, 0, closes));
-        LeavePaintingAndReach("Hangar");
-        RunSeconds(65);
+    CloseThreeTimesAndSeeNoMore();
+}
+
+// Counts that a damaged save holds below zero count from zero.
+struct DamagedCounts {
+    DamagedCounts() {
+        for (const char* key : {"RateMeModule:positive", "RateMeModule:negative", "RateMeModule:closed"})
+            Preferences::SetInt(key, -1000);
     }
-    LeavePaintingAndReach("Hangar");
+};
+class RatingAfterADamagedSave : public DamagedCounts, public Rating {};
+
+TEST_F(RatingAfterADamagedSave, StillEndsTheOffersAfterThreeCloses) {
+    CloseThreeTimesAndSeeNoMore(-1000);
 }
 
 TEST_F(Rating, TheOverlayKeepsItsIntervalUnlessForced) {
