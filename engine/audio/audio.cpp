@@ -36,7 +36,10 @@ void RegisterAudio() {
 
 void AdvanceSounds() {
     for (SoundSource* source : Roster<SoundSource>::All()) source->Advance();
-    if (Mixer* mixer = Mixer::OfDevice()) mixer->KeepAwake();
+    if (Mixer* mixer = Mixer::OfDevice()) {
+        mixer->KeepAwake();
+        mixer->LogFaults();
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -53,6 +55,10 @@ bool Mixer::Voice::IsOver() const {
     return order.state == State::Stopped ? gain_ < kInaudible : order.state == State::Ending && drained_;
 }
 
+bool Mixer::Voice::FoundUndecodable() {
+    return !stream_.Decodes() && !std::exchange(found_undecodable_, true);
+}
+
 void Mixer::Order(std::uint64_t voice, const VoiceOrder& order) {
     const std::lock_guard lock(inbox_mutex_);
     VoiceOrder& waiting = inbox_.try_emplace(voice, order).first->second;
@@ -65,9 +71,27 @@ void Mixer::Mix(std::span<Vec2> out) {
     TakeOrders();
     const bool held = samples_since_frame_.fetch_add(out.size()) > kLongestFrameGap;
     std::ranges::fill(out, Vec2(0));
-    for (auto& [id, voice] : voices_) voice.AddTo(out, held);
+    for (auto& [id, voice] : voices_) {
+        voice.AddTo(out, held);
+        if (voice.FoundUndecodable()) {
+            const std::lock_guard lock(faults_mutex_);
+            undecodable_.push_back(voice.order.clip);
+        }
+    }
     std::erase_if(voices_, [](const auto& entry) { return entry.second.IsOver(); });
     Limit(out);
+}
+
+void Mixer::LogFaults() {
+    std::vector<const SoundClip*> found;
+    {
+        const std::lock_guard lock(faults_mutex_);
+        found.swap(undecodable_);
+    }
+    for (const SoundClip* clip : found) {
+        if (logged_.insert(clip).second)
+            Log::Error(clip->File().string() + ": damaged: it cannot be decoded");
+    }
 }
 
 void Mixer::TakeOrders() {

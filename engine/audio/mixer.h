@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "engine/audio/ogg_stream.h"
 #include "engine/audio/sound_clip.h"
@@ -24,8 +26,9 @@ struct VoiceOrder {
     bool loop = false;
 };
 
-// Turns orders into samples. Nothing flows back, so the game is the same with it and without it.
-// Order and KeepAwake are for the main thread, Mix for the device's.
+// Turns orders into samples. Nothing flows back but the files it cannot decode, which are only logged,
+// so the game is the same with it and without it.
+// Order, KeepAwake and LogFaults are for the main thread, Mix for the device's.
 class Mixer {
 public:
     static constexpr int kRate = 48000;
@@ -36,6 +39,9 @@ public:
     void Order(std::uint64_t voice, const VoiceOrder& order);
     // Once a frame. When the calls stay away, every voice is held.
     void KeepAwake() { samples_since_frame_ = 0; }
+    // Once a frame: an error for each clip that the device found it cannot decode, once a clip. The
+    // device's thread may not log, so it only notes them.
+    void LogFaults();
 
     void Mix(std::span<Vec2> out);
 
@@ -46,6 +52,8 @@ private:
 
         void AddTo(std::span<Vec2> out, bool held);
         bool IsOver() const;
+        // True once, when its clip turns out not to decode.
+        bool FoundUndecodable();
 
         VoiceOrder order;
 
@@ -58,6 +66,7 @@ private:
         float gain_;
         bool drained_ = false;
         std::size_t ending_samples_ = 0;
+        bool found_undecodable_ = false;
     };
 
     void TakeOrders();
@@ -67,6 +76,9 @@ private:
     std::map<std::uint64_t, VoiceOrder> inbox_;
     std::atomic<std::size_t> samples_since_frame_ = 0;
     std::map<std::uint64_t, Voice> voices_;
+    std::mutex faults_mutex_;
+    std::vector<const SoundClip*> undecodable_;  // noted by the device, not yet logged
+    std::set<const SoundClip*> logged_;
     float peak_ = 0;
 };
 

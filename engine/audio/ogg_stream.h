@@ -18,6 +18,8 @@ public:
     // read here: one that cannot be decoded is found by reading, and reads as ended from then on.
     bool IsOpen() const { return rate_ > 0; }
     int Rate() const { return rate_; }
+    // False once reading found that the file cannot be decoded.
+    bool Decodes() const { return decodes_; }
     double Length() const;
 
     void Seek(double seconds);

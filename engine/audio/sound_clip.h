@@ -20,7 +20,8 @@ public:
     static const SoundClip* MakeSilent(std::string name, float seconds);
 
     const std::string& Name() const { return name_; }  // without folder and ending
-    // In seconds, read from the file's headers at the first call. A damaged file logs an error and is 0 long.
+    // In seconds, read from the file's headers at the first call. Damaged headers log an error and make
+    // it 0 long; a file that cannot be decoded keeps its length and is logged when the device plays it.
     float Length() const;
     const std::filesystem::path& File() const { return file_; }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/ogg_stream.h"
 #include "engine/scene/assets.h"
 #include "tests/support/support.h"
@@ -68,22 +69,26 @@ TEST(SoundClip, AnAbsurdRateOrLengthIsADamagedFile) {
     EXPECT_EQ(FramesToEnd(At<SoundSource>("Speaker")), 1);
 }
 
-// A codebook whose lengths overfill its tree cannot be built. Lengths come from the headers alone, so only
-// the decoder that plays finds out; it is never tried again, since decoding without the book once divided
-// by zero.
-TEST(SoundClip, ACodebookThatCannotBeBuiltIsFoundByTheDecoderThatPlays) {
-    const TemporaryFolder folder;
+// The tone with a first codebook whose lengths overfill its tree, so that it cannot be built.
+const SoundClip& Overfull(const TemporaryFolder& folder) {
     Assets::AddRoot(folder.Path());
     std::string file = *Assets::Read("sounds/Test/tone.ogg");
     // The first codebook: its sync, 1 dimension and 8 entries, then flags and eight lengths of 5 bits.
     const std::size_t flags = file.find("BCV") + 8;
-    ASSERT_EQ(file.substr(flags - 8, 8), std::string("BCV\1\0\x08\0\0", 8));
+    EXPECT_EQ(file.substr(flags - 8, 8), std::string("BCV\1\0\x08\0\0", 8));
     file[flags] &= 0x03;  // every length 1: eight codes of one bit
     file.replace(flags + 1, 4, 4, '\0');
     file[flags + 5] &= ~0x03;
     Reseal(file, file.rfind("OggS", flags));
     folder.Write("sounds/Odd/overfull.ogg", file);
-    const SoundClip& clip = *SoundClip::Find("Odd/overfull");
+    return *SoundClip::Find("Odd/overfull");
+}
+
+// Lengths come from the headers alone, so only the decoder that plays finds out; it is never tried again,
+// since decoding without the book once divided by zero.
+TEST(SoundClip, ACodebookThatCannotBeBuiltIsFoundByTheDecoderThatPlays) {
+    const TemporaryFolder folder;
+    const SoundClip& clip = Overfull(folder);
     EXPECT_FLOAT_EQ(clip.Length(), 0.5f);
     for (const double start : {0.0, 0.25}) {
         OggStream stream(clip.File());
@@ -94,6 +99,24 @@ TEST(SoundClip, ACodebookThatCannotBeBuiltIsFoundByTheDecoderThatPlays) {
         EXPECT_FALSE(stream.Read(sample)) << start;
         EXPECT_EQ(stream.Length(), 0.5) << start;
     }
+}
+
+// The device's thread finds it but may not log; the next frame logs it, once however often it plays.
+TEST(SoundClip, ACodebookThatCannotBeBuiltIsOneErrorOnTheMainThread) {
+    const TemporaryFolder folder;
+    const SoundClip& clip = Overfull(folder);
+    Mixer mixer;
+    std::vector<Vec2> block(Mixer::kRate / 100);
+    mixer.Order(1, {.clip = SoundClip::Find("Test/tone"), .loop = true});
+    std::vector<std::string> errors;
+    for (std::uint64_t voice = 2; voice < 5; ++voice) {
+        mixer.Order(voice, {.clip = &clip, .start = voice == 3 ? 0.25 : 0, .loop = voice == 4});
+        for (int blocks = 0; blocks < 3; ++blocks) mixer.Mix(block);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << voice;
+        mixer.LogFaults();
+        for (std::string& error : TakeErrors()) errors.push_back(std::move(error));
+    }
+    EXPECT_THAT(errors, ElementsAre(clip.File().string() + ": damaged: it cannot be decoded"));
 }
 
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {
