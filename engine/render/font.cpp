@@ -202,7 +202,7 @@ void Decode(const Value& value, const Font*& out) {
     out = Font::Find(value.Text());
     // A damaged one was reported by Find, and its text takes the default font.
     if (!out && !Assets::Find("fonts/" + value.Text() + ".ttf"))
-        value.Fail("unknown font '" + value.Text() + "'");
+        value.Fail("unknown font " + Log::Quoted(value.Text()));
 }
 
 }  // namespace engine

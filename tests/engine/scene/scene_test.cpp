@@ -223,6 +223,7 @@ TEST_F(Scenes, AHugeValueIsQuotedByItsStartAndItsLength) {
         {"template: " + huge, huge.size()},
         {"Probe: {poked: {call: " + huge + "}}", huge.size()},
         {"SpriteRenderer: {sprite: " + huge + "}", huge.size()},
+        {"WorldText: {font: " + huge + "}", huge.size()},
         {"Probe: {" + long_key + ": x}", long_key.size()},
         {long_key + ": {}", long_key.size()},
     };
