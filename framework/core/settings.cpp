@@ -24,14 +24,18 @@ void Decode(const Value& value, AssetsVersion& out) {
     if (error != std::errc{} || *end != '\0') value.Fail("expected a number from 0 to 4294967295");
 }
 
-// The first scene must be one of the game's: any other name would leave it in the zero scene.
+// The first scene must be one of the game's, and not the zero scene: either would leave the game
+// in the zero scene.
 struct SceneName {
     std::string& name;
 };
 
 void Decode(const Value& value, SceneName& out) {
+    constexpr std::string_view kZeroScene = "InitScene";
     const std::string& name = value.Text();
     if (!Stage::Exists(name)) value.Fail(fmt::format("{} names no scene", Log::Quoted(name)));
+    if (name == kZeroScene)
+        value.Fail(fmt::format("{} is the scene that loads the first one", Log::Quoted(name)));
     out.name = name;
 }
 

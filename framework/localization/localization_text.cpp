@@ -18,6 +18,17 @@ struct Refusal {
 };
 using Parsed = std::variant<LocalizationText, Refusal>;
 
+// The reader's message quotes the token where it stopped, which a damaged string makes megabytes long.
+std::string FaultOf(const nlohmann::json::exception& error) {
+    constexpr std::string_view kRead = "; last read: '";
+    const std::string_view text = error.what();
+    const auto at = text.find(kRead);
+    if (at == std::string_view::npos) return std::string(text);
+    std::string_view token = text.substr(at + kRead.size());
+    if (token.ends_with('\'')) token.remove_suffix(1);
+    return fmt::format("{}; last read: {}", text.substr(0, at), Log::Quoted(token));
+}
+
 // {"data": [{"key": "play_btn", "text": "Play"}]}
 Parsed ParseJson(const std::string& content) try {
     const auto root = nlohmann::json::parse(content);
@@ -27,7 +38,7 @@ Parsed ParseJson(const std::string& content) try {
     for (const auto& entry : entries) table.data.push_back({entry.value("key", ""), entry.value("text", "")});
     return table;
 } catch (const nlohmann::json::exception& error) {
-    return Refusal{error.what()};
+    return Refusal{FaultOf(error)};
 }
 
 // <LocalizationText><data><String key="play_btn" text="Play"/></data></LocalizationText>

@@ -67,6 +67,7 @@ TEST(Settings, AnAbsurdOrUnknownValueIsAFaultWithItsLineAndTheDefaultStands) {
         {"transition_duration: -1", "'-1' is outside the range 0 to 60"},
         {"first_scene_name: \"\"", "'' names no scene"},
         {"first_scene_name: None", "'None' names no scene"},
+        {"first_scene_name: InitScene", "'InitScene' is the scene that loads the first one"},
         {"first_scene_name: " + std::string(5'000'000, 'M'),
          "'" + std::string(80, 'M') + "'... (5000000 characters) names no scene"},
         {"audio_groups: [{}, {volume_multiplier: 40}, {}]", "'40' is outside the range 0 to 1"},

@@ -49,6 +49,16 @@ TEST(TextTable, ReadsEachFormatAndRefusesWhatIsNoTable) {
     }
 }
 
+// The reader's fault quotes the token it stopped at, and a damaged string can be megabytes long.
+TEST(TextTable, AFaultQuotesOnlyTheStartOfALongToken) {
+    const std::string content =
+        R"({"data": [{"key": "a", "text": ")" + std::string(1'000'000, 'x') + R"(\q"}]})";
+    std::string fault;
+    EXPECT_FALSE(LocalizationText::TryParse(content, JsonSingleRoot, "English", &fault));
+    EXPECT_LT(fault.size(), 400u) << fault.substr(0, 400);
+    EXPECT_THAT(fault, testing::HasSubstr("1000003 characters")) << fault.substr(0, 400);
+}
+
 // Loads the English table from `root` and tells what the callback heard.
 std::string LoadTitle(const std::string& root, TextFormat format = JsonSingleRoot) {
     std::string heard;
