@@ -15,7 +15,7 @@ void HoldingHand::Describe(Schema& schema) {
     schema.Required("picture", picture_);
     schema.Optional("ripple", ripple_);
     schema.Required("pressed", pressed_);
-    schema.Optional("seconds", seconds_);
+    schema.Optional("seconds", seconds_, kSeconds);
     schema.Operation("HoldFor", this, &HoldingHand::HoldFor);
 }
 

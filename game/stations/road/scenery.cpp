@@ -3,10 +3,15 @@
 #include "engine/render/camera.h"
 
 namespace game {
+namespace {
+
+constexpr Range kPeriod{1, kSize.most};  // a layer that repeats at 0 would stand nowhere
+
+}  // namespace
 
 void ParallaxLayer::Describe(Schema& schema) {
     schema.Required("pace", pace_);
-    schema.Optional("period", period_);
+    schema.Optional("period", period_, kPeriod);
 }
 
 void ParallaxLayer::OnCreate() {
