@@ -1,5 +1,7 @@
+#include "engine/render/screen.h"
 #include "game/stations/workshop/tutorial_manager.h"
 #include "game/tutorial/finger_swipe.h"
+#include "game/tutorial/hint_hands.h"
 #include "tests/game/workshop/workshop.h"
 
 namespace test {
@@ -87,6 +89,24 @@ TEST(EngineBay, AnIdleChildIsShownEveryDragFromWhereItBegins) {
         EXPECT_FALSE(swipe.FingerState());
     }
     EXPECT_FALSE(RunUntil([&] { return swipe.FingerState(); }, 7)) << "nothing is left to do";
+}
+
+// On a square screen the bin stands at the right edge: the hand that drags a part there must keep its
+// glove on the screen all the way, or no child sees where the drag ends.
+TEST(EngineBay, OnASquareScreenTheDragHandIsSeenAllTheWayToTheBin) {
+    OpenEngineBay("filter1");
+    Screen::SetSize(1024, 768);
+    const auto& swipe = At<FingerSwipe>("EngineBay/IdleHelp/Guide/Swipe");
+    ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, 4.5f));
+    int unseen = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            unseen += HintHands::OnScreen().empty();
+            return Distance(swipe.Owner().Child(0).Position(),
+                            At("EngineBay/IdleHelp/Guide/Goal").Position()) < 0.2f;
+        },
+        4));
+    EXPECT_EQ(unseen, 0);
 }
 
 TEST(EngineBay, AnUnknownStoredPartBreaksTheMotor) {
