@@ -20,15 +20,24 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Where a point lies on the plane of a triangle, as weights of its second and third corners.
+std::optional<Vec2> Weights(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 point) {
+    const Vec2 ab = b.position - a.position, ac = c.position - a.position, ap = point - a.position;
+    const float area = Cross(ab, ac);
+    if (area == 0) return std::nullopt;
+    return Vec2(Cross(ap, ac), Cross(ab, ap)) / area;
+}
+
+Vec2 TextureAt(const Vertex& a, const Vertex& b, const Vertex& c, Vec2 weights) {
+    return a.uv + (b.uv - a.uv) * weights.x + (c.uv - a.uv) * weights.y;
+}
+
 // Where a point of the screen lies on a piece: the place on its texture, or none off the piece.
 std::optional<Vec2> PlaceOn(const DrawList& list, const Piece& piece, Vec2 point) {
     for (int first = piece.first; first < piece.first + piece.count; first += 3) {
         const Vertex &a = list.vertices[first], &b = list.vertices[first + 1], &c = list.vertices[first + 2];
-        const Vec2 ab = b.position - a.position, ac = c.position - a.position, ap = point - a.position;
-        const float area = Cross(ab, ac);
-        if (area == 0) continue;
-        const float u = Cross(ap, ac) / area, v = Cross(ab, ap) / area;
-        if (u >= 0 && v >= 0 && u + v <= 1) return a.uv + (b.uv - a.uv) * u + (c.uv - a.uv) * v;
+        const auto w = Weights(a, b, c, point);
+        if (w && w->x >= 0 && w->y >= 0 && w->x + w->y <= 1) return TextureAt(a, b, c, *w);
     }
     return std::nullopt;
 }
@@ -37,11 +46,9 @@ std::optional<Vec2> PlaceOn(const DrawList& list, const Piece& piece, Vec2 point
 std::optional<Vec2> PlaceBeyond(const DrawList& list, const Piece& piece, Vec2 point) {
     const Vertex &a = list.vertices[piece.first], &b = list.vertices[piece.first + 1],
                  &c = list.vertices[piece.first + 2];
-    const Vec2 ab = b.position - a.position, ac = c.position - a.position, ap = point - a.position;
-    const float area = Cross(ab, ac);
-    if (area == 0) return std::nullopt;
-    const float u = Cross(ap, ac) / area, v = Cross(ab, ap) / area;
-    return a.uv + (b.uv - a.uv) * u + (c.uv - a.uv) * v;
+    const auto w = Weights(a, b, c, point);
+    if (!w) return std::nullopt;
+    return TextureAt(a, b, c, *w);
 }
 
 float AlphaAt(const Texture& texture, Vec2 uv) {
