@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/scene/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
@@ -102,6 +104,25 @@ TEST(SceneValues, AMapsOwnKeysWinOverMergedOnes) {
     EXPECT_EQ(file.At("b").Members().size(), 2u);
     EXPECT_EQ(file.At("b").At("x").Text(), "1");
     EXPECT_EQ(file.At("b").At("y").Text(), "3");
+}
+
+// Each key is checked against the earlier ones; a damaged file of many keys must not hold the game up.
+TEST(SceneValues, AWideMapTakesTimeInProportionToItsKeys) {
+    const auto seconds_for = [](int keys) {
+        std::string yaml = "{";
+        for (int key = 0; key < keys; ++key) yaml += fmt::format("k{}: 0, ", key);
+        yaml += "k0x: 0}";
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Value::Parse(yaml, "test").Members().size(), std::size_t(keys + 1));
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double few = seconds_for(8'000), many = seconds_for(80'000);
+    EXPECT_LT(many, 25 * few) << few << " s, then " << many << " s";
 }
 
 // A few bytes of aliases can stand for a value within itself or for a billion copies of one.
