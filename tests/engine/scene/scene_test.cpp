@@ -72,6 +72,33 @@ TEST_F(Scenes, AnAddedSceneComesAndGoesBesideTheActiveOne) {
     EXPECT_EQ(&At("old").OwningScene(), &World::ActiveScene());
 }
 
+// Whatever else is wrong with a scene's file, it is never entered empty: an unknown key costs its line,
+// and a damaged template that it names, at any depth or as any value, refuses it.
+TEST_F(Scenes, AnUnknownKeyCostsItsLineAndADamagedTemplateRefusesTheScene) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("scenes/Wide.yaml", "wide: {k0: 0}\nobjects: [{name: new, Probe: {}}]");
+    const auto load = Stage::Load("Wide");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_TRUE(World::FindByName("new"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("scenes/Wide.yaml:1: unknown key 'wide' (known: objects)"));
+
+    folder.Write("templates/twice.yaml", "Probe: {label: a, label: b}");
+    folder.Write("templates/outer.yaml", "children: [{name: inner, template: twice}]");
+    const std::string holes[] = {"template: twice", "template: outer", "Probe: {label: outer}",
+                                 "template: pair\n  with: {friend: twice}"};
+    for (std::size_t scene = 0; scene < std::size(holes); ++scene) {
+        const std::string name = fmt::format("Holed{}", scene);
+        folder.Write("scenes/" + name + ".yaml", "objects:\n- name: a\n  " + holes[scene]);
+        EXPECT_FALSE(Stage::Load(name)) << holes[scene];
+        EXPECT_THAT(TakeErrors(), ElementsAre("templates/twice.yaml:1: 'label' is given twice"))
+            << holes[scene];
+    }
+    folder.Write("scenes/Looped.yaml", "objects: [{name: a, template: loop}, {name: b, template: pair}]");
+    EXPECT_TRUE(Stage::Load("Looped"));
+}
+
 TEST_F(Scenes, ReferencesStartInTheFileThatWroteThem) {
     Build(R"(
 - {name: inner, Probe: {poked: {on: one/inner, call: Tell, with: poked}}}
