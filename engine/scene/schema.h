@@ -13,10 +13,24 @@ namespace engine {
 struct Range {
     double least;
     double most;
+    bool on_size = false;  // the sign is a direction: the range holds for the number's size
 };
 inline constexpr Range kSeconds{0, 60};  // a wait, fade or run: a child gives up long before a minute
+// How long a move lasts, or a wait that comes round again, such as a hint's: at least a frame, since
+// one of no length would come round within the frame for ever.
+inline constexpr Range kLasting{1.0 / 60, 60};
 inline constexpr Range kCount{0, 1000};  // how many of a thing, or how many a second
-inline constexpr Range kSize{0, 10000};  // a size or distance, in units or pixels
+// A move's speed in units a second: a scene is some 30 units across, crossed within a minute.
+inline constexpr Range kUnitsASecond{0.5, 1000};
+inline constexpr Range kSize{0, 10000};       // a size or distance, in units or pixels
+inline constexpr Range kExtent{0.01, 10000};  // a size that must be there to be touched or seen
+// A position or scale, in units or pixels: far inside a float's, where moves of speeds in range end.
+inline constexpr Range kPlace{-10000, 10000};
+// The same range for the number's size, whatever its sign.
+constexpr Range EitherWay(Range range) {
+    range.on_size = true;
+    return range;
+}
 
 // Handed to Describe, where a class lists its scene values and callable operations:
 //
@@ -57,6 +71,14 @@ public:
         Field(key, false, &bounded, &DecodeBounded<T>);
     }
 
+    // The value read as T; fails unless each of its numbers is within the range.
+    template <class T>
+    static T ReadWithin(const Value& value, Range range) {
+        T read = value.As<T>();
+        ForEachNumber(read, [&](double number) { CheckWithin(value, number, range); });
+        return read;
+    }
+
     template <class Owner, class Class, class Result>
     void Operation(std::string_view name, Owner* owner, Result (Class::*method)()) {
         if (Wants(name, false)) found_ = {owner, method};
@@ -92,9 +114,7 @@ private:
     template <class T>
     static void DecodeBounded(const Value& value, void* target) {
         auto& bounded = *static_cast<Bounded<T>*>(target);
-        T read = value.As<T>();
-        ForEachNumber(read, [&](double number) { CheckWithin(value, number, bounded.range); });
-        bounded.field = std::move(read);
+        bounded.field = ReadWithin<T>(value, bounded.range);
     }
     template <class T, class Check>
     static void ForEachNumber(const T& read, Check check) {
