@@ -1,12 +1,14 @@
 #pragma once
 
+#include <ranges>
+
 #include "engine/scene/decode.h"
 
 namespace engine {
 
 // What a number may sensibly be, stated beside the value in Describe:
 //
-//     schema.Optional("wait", wait, kSeconds);
+//     schema.Optional("fade", fade, kSeconds);
 //
 // A value outside it is an error with the file's line, and the field keeps its default. A list or
 // a pair of numbers is checked number by number.
@@ -124,6 +126,8 @@ private:
             check(read.min), check(read.max);
         } else if constexpr (requires { read.has_value(); }) {
             if (read) ForEachNumber(*read, check);
+        } else if constexpr (std::ranges::range<T>) {
+            for (const auto& item : read) ForEachNumber(item, check);
         } else {
             for (int i = 0; i < read.length(); ++i) check(read[i]);  // a vector of glm
         }

@@ -224,11 +224,17 @@ struct Sane {
         schema.Optional("count", count, kCount);
         schema.Optional("size", size, kSize);
         schema.Optional("box", box, kSize);
+        schema.Optional("pace", pace, kLasting);
+        schema.Optional("turn", turn, EitherWay(kUnitsASecond));
+        schema.Optional("steps", steps, kCount);
     }
     float wait = 1;
     int count = 2;
     float size = 3;
     std::optional<Vec2> box;
+    float pace = 4;
+    float turn = 5;
+    std::vector<int> steps;
 };
 
 TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) {
@@ -242,7 +248,14 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
         {"count: -1", "'-1' is outside the range 0 to 1000"},
         {"size: 1e9", "'1e9' is outside the range 0 to 10000"},
         {"box: [1, -2]", "-2 is outside the range 0 to 10000"},
-        {"box: [1e7, 1]", "10000000 is outside the range 0 to 10000"},
+        {"box: [1e7, 1]", "1e+07 is outside the range 0 to 10000"},
+        // What comes round again, or moves, must last at least a frame and end within a minute.
+        {"pace: 0", "'0' is outside the range 0.0166667 to 60"},
+        {"pace: 1e-30", "'1e-30' is outside the range 0.0166667 to 60"},
+        {"turn: 0", "'0' is outside the range 0.5 to 1000 in size, either way"},
+        {"turn: -1e-30", "'-1e-30' is outside the range 0.5 to 1000 in size, either way"},
+        {"turn: -1e30", "'-1e30' is outside the range 0.5 to 1000 in size, either way"},
+        {"steps: [1, 2000]", "2000 is outside the range 0 to 1000"},
     };
     for (const auto& [yaml, fault] : refused) {
         Sane read;
@@ -252,13 +265,31 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
         EXPECT_EQ(read.count, 2);
         EXPECT_EQ(read.size, 3);
         EXPECT_FALSE(read.box);
+        EXPECT_EQ(read.pace, 4);
+        EXPECT_EQ(read.turn, 5);
+        EXPECT_THAT(read.steps, testing::IsEmpty());
     }
     Sane read;
-    Schema::Read(Value::Parse("{wait: 60, count: 0, size: 10000, box: [0, 2]}", "test"), read);
+    Schema::Read(
+        Value::Parse("{wait: 60, count: 0, size: 10000, box: [0, 2], pace: 0.02, turn: -3, steps: [1]}",
+                     "test"),
+        read);
     EXPECT_EQ(read.wait, 60);
     EXPECT_EQ(read.count, 0);
     EXPECT_EQ(read.size, 10000);
     EXPECT_EQ(read.box, Vec2(0, 2));
+    EXPECT_EQ(read.pace, 0.02f);
+    EXPECT_EQ(read.turn, -3);
+    EXPECT_THAT(read.steps, ElementsAre(1));
+}
+
+// A place beyond the world sends whatever goes there on a journey that never ends.
+TEST_F(Scenes, APlaceOrScaleFarBeyondTheWorldIsAFaultAndTheObjectStaysAsItWas) {
+    Build("[{name: far, at: [1e30, 2], scale: -1e30}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: 1e+30 is outside the range -10000 to 10000",
+                                          "test:1: '-1e30' is outside the range -10000 to 10000"));
+    EXPECT_EQ(At("far").LocalPosition(), Vec3(0));
+    EXPECT_EQ(At("far").LocalScale(), Vec2(1));
 }
 
 // Wherever a damaged file puts megabytes, its error quotes a line's worth of them. (A key has at most
