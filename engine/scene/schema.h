@@ -26,7 +26,7 @@ inline constexpr Range kCount{0, 1000};  // how many of a thing, or how many a s
 inline constexpr Range kUnitsASecond{0.5, 1000};
 inline constexpr Range kSize{0, 10000};       // a size or distance, in units or pixels
 inline constexpr Range kExtent{0.01, 10000};  // a size that must be there to be touched or seen
-// A position or scale, in units or pixels: far inside a float's, where moves of speeds in range end.
+// A position or scale, in units or pixels: far inside a float's, so that sums of them stay exact enough.
 inline constexpr Range kPlace{-10000, 10000};
 // The same range for the number's size, whatever its sign.
 constexpr Range EitherWay(Range range) {
