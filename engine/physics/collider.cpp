@@ -110,7 +110,7 @@ std::vector<Vec2> Collider::WorldOutline() const {
 void BoxCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
     schema.Optional("size", size_, kExtent);
-    schema.Optional("padding", padding_);
+    schema.Optional("padding", padding_, kSize);
 }
 
 Rect BoxCollider::LocalBounds() const {

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/core/numbers.h"
 #include "engine/scene/decode.h"
 
 namespace engine {
@@ -73,10 +74,15 @@ public:
         Field(key, false, &bounded, &DecodeBounded<T>);
     }
 
-    // The value read as T; fails unless each of its numbers is within the range.
+    // The value read as T; fails unless each of its numbers is within the range. A number of a list
+    // is blamed where it was written, which for a template's argument is the file that gave it.
     template <class T>
     static T ReadWithin(const Value& value, Range range) {
         T read = value.As<T>();
+        for (const Value& item : value.IsList() ? value.Items() : std::vector<Value>{}) {
+            const auto number = item.IsScalar() ? NumberFrom<double>(item.Text()) : std::nullopt;
+            if (number) CheckWithin(item, *number, range);
+        }
         ForEachNumber(read, [&](double number) { CheckWithin(value, number, range); });
         return read;
     }

@@ -247,15 +247,15 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
         {"count: 2147483647", "'2147483647' is outside the range 0 to 1000"},
         {"count: -1", "'-1' is outside the range 0 to 1000"},
         {"size: 1e9", "'1e9' is outside the range 0 to 10000"},
-        {"box: [1, -2]", "-2 is outside the range 0 to 10000"},
-        {"box: [1e7, 1]", "1e+07 is outside the range 0 to 10000"},
+        {"box: [1, -2]", "'-2' is outside the range 0 to 10000"},
+        {"box: [1e7, 1]", "'1e7' is outside the range 0 to 10000"},
         // What comes round again, or moves, must last at least a frame and end within a minute.
         {"pace: 0", "'0' is outside the range 0.0166667 to 60"},
         {"pace: 1e-30", "'1e-30' is outside the range 0.0166667 to 60"},
         {"turn: 0", "'0' is outside the range 0.5 to 1000 in size, either way"},
         {"turn: -1e-30", "'-1e-30' is outside the range 0.5 to 1000 in size, either way"},
         {"turn: -1e30", "'-1e30' is outside the range 0.5 to 1000 in size, either way"},
-        {"steps: [1, 2000]", "2000 is outside the range 0 to 1000"},
+        {"steps: [1, 2000]", "'2000' is outside the range 0 to 1000"},
     };
     for (const auto& [yaml, fault] : refused) {
         Sane read;
@@ -286,10 +286,17 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
 // A place beyond the world sends whatever goes there on a journey that never ends.
 TEST_F(Scenes, APlaceOrScaleFarBeyondTheWorldIsAFaultAndTheObjectStaysAsItWas) {
     Build("[{name: far, at: [1e30, 2], scale: -1e30}]");
-    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: 1e+30 is outside the range -10000 to 10000",
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: '1e30' is outside the range -10000 to 10000",
                                           "test:1: '-1e30' is outside the range -10000 to 10000"));
     EXPECT_EQ(At("far").LocalPosition(), Vec3(0));
     EXPECT_EQ(At("far").LocalScale(), Vec2(1));
+
+    // A template's argument is blamed on the file that gave it.
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/placed.yaml", "params: {x: 0}\nat: [$x, 0]");
+    Build("[{name: given, template: placed, with: {x: 2e4}}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: '2e4' is outside the range -10000 to 10000"));
 }
 
 // Wherever a damaged file puts megabytes, its error quotes a line's worth of them. (A key has at most
