@@ -55,8 +55,8 @@ bool Mixer::Voice::IsOver() const {
     return order.state == State::Stopped ? gain_ < kInaudible : order.state == State::Ending && drained_;
 }
 
-bool Mixer::Voice::FoundUndecodable() {
-    return !stream_.Decodes() && !std::exchange(found_undecodable_, true);
+bool Mixer::Voice::FoundDamage() {
+    return (!stream_.Decodes() || stream_.SkippedAHole()) && !std::exchange(found_damage_, true);
 }
 
 void Mixer::Order(std::uint64_t voice, const VoiceOrder& order) {
@@ -73,9 +73,9 @@ void Mixer::Mix(std::span<Vec2> out) {
     std::ranges::fill(out, Vec2(0));
     for (auto& [id, voice] : voices_) {
         voice.AddTo(out, held);
-        if (voice.FoundUndecodable()) {
+        if (voice.FoundDamage()) {
             const std::lock_guard lock(faults_mutex_);
-            undecodable_.push_back(voice.order.clip);
+            damaged_.push_back({voice.order.clip, voice.Decodes()});
         }
     }
     std::erase_if(voices_, [](const auto& entry) { return entry.second.IsOver(); });
@@ -83,14 +83,16 @@ void Mixer::Mix(std::span<Vec2> out) {
 }
 
 void Mixer::LogFaults() {
-    std::vector<const SoundClip*> found;
+    std::vector<Damage> found;
     {
         const std::lock_guard lock(faults_mutex_);
-        found.swap(undecodable_);
+        found.swap(damaged_);
     }
-    for (const SoundClip* clip : found) {
-        if (logged_.insert(clip).second)
-            Log::Error(clip->File().string() + ": damaged: it cannot be decoded");
+    for (const auto& [clip, decodes] : found) {
+        if (!logged_.insert(clip).second) continue;
+        Log::Error(clip->File().string() + (decodes
+                                                ? ": damaged: parts of it cannot be decoded and are skipped"
+                                                : ": damaged: it cannot be decoded"));
     }
 }
 

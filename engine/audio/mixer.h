@@ -26,7 +26,7 @@ struct VoiceOrder {
     bool loop = false;
 };
 
-// Turns orders into samples. Nothing flows back but the files it cannot decode, which are only logged,
+// Turns orders into samples. Nothing flows back but the files it finds damaged, which are only logged,
 // so the game is the same with it and without it.
 // Order, KeepAwake and LogFaults are for the main thread, Mix for the device's.
 class Mixer {
@@ -39,8 +39,8 @@ public:
     void Order(std::uint64_t voice, const VoiceOrder& order);
     // Once a frame. When the calls stay away, every voice is held.
     void KeepAwake() { samples_since_frame_ = 0; }
-    // Once a frame: an error for each clip that the device found it cannot decode, once a clip. The
-    // device's thread may not log, so it only notes them.
+    // Once a frame: an error for each clip that the device found damaged, once a clip. The device's
+    // thread may not log, so it only notes them.
     void LogFaults();
 
     void Mix(std::span<Vec2> out);
@@ -52,8 +52,9 @@ private:
 
         void AddTo(std::span<Vec2> out, bool held);
         bool IsOver() const;
-        // True once, when its clip turns out not to decode.
-        bool FoundUndecodable();
+        // True once, when its clip turns out damaged: it cannot be decoded, or a hole was skipped.
+        bool FoundDamage();
+        bool Decodes() const { return stream_.Decodes(); }
 
         VoiceOrder order;
 
@@ -66,7 +67,7 @@ private:
         float gain_;
         bool drained_ = false;
         std::size_t ending_samples_ = 0;
-        bool found_undecodable_ = false;
+        bool found_damage_ = false;
     };
 
     void TakeOrders();
@@ -77,7 +78,11 @@ private:
     std::atomic<std::size_t> samples_since_frame_ = 0;
     std::map<std::uint64_t, Voice> voices_;
     std::mutex faults_mutex_;
-    std::vector<const SoundClip*> undecodable_;  // noted by the device, not yet logged
+    struct Damage {
+        const SoundClip* clip;
+        bool decodes;  // only holes were skipped
+    };
+    std::vector<Damage> damaged_;  // noted by the device, not yet logged
     std::set<const SoundClip*> logged_;
     float peak_ = 0;
 };

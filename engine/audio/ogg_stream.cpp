@@ -19,7 +19,8 @@ OggStream::OggStream(const std::filesystem::path& file) : decoder_(std::make_uni
     if (ov_fopen(file.c_str(), decoder_.get()) != 0) return;
     const long rate = ov_info(decoder_.get(), -1)->rate;
     const double length = ov_time_total(decoder_.get(), -1);
-    if (rate >= kLeastRate && rate <= kMostRate && length >= 0 && length <= kLongestSeconds) {
+    // A file cut short after its headers holds no sound at all, and a clip of no length paces nothing.
+    if (rate >= kLeastRate && rate <= kMostRate && length > 0 && length <= kLongestSeconds) {
         rate_ = static_cast<int>(rate);
     } else {
         ov_clear(decoder_.get());
@@ -54,9 +55,14 @@ bool OggStream::Read(Vec2& sample) {
 
 bool OggStream::DecodeBlock() {
     float** channels = nullptr;
-    const long count =
-        IsOpen() && decodes_ ? ov_read_float(decoder_.get(), &channels, kBlockSamples, nullptr) : 0;
-    Check(count);
+    long count = 0;
+    while (IsOpen() && decodes_) {
+        count = ov_read_float(decoder_.get(), &channels, kBlockSamples, nullptr);
+        Check(count);
+        // Each hole is told once and passed, so the sound after a damaged page still plays.
+        if (count != OV_HOLE) break;
+        skipped_a_hole_ = true;
+    }
     if (count <= 0) return false;
     const int right = ov_info(decoder_.get(), -1)->channels > 1 ? 1 : 0;
     block_.resize(count);

@@ -14,12 +14,15 @@ public:
     explicit OggStream(const std::filesystem::path& file);
     ~OggStream();
 
-    // One that did not open, or that claims an absurd rate or length, is 0 long. Only the headers are
-    // read here: one that cannot be decoded is found by reading, and reads as ended from then on.
+    // One that did not open, or that claims no length, an absurd one or an absurd rate, is 0 long. Only
+    // the headers are read here: one that cannot be decoded is found by reading, and reads as ended
+    // from then on.
     bool IsOpen() const { return rate_ > 0; }
     int Rate() const { return rate_; }
     // False once reading found that the file cannot be decoded.
     bool Decodes() const { return decodes_; }
+    // True once reading skipped a hole, such as a page whose checksum failed; what follows it plays.
+    bool SkippedAHole() const { return skipped_a_hole_; }
     double Length() const;
 
     void Seek(double seconds);
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<Decoder> decoder_;
     int rate_ = 0;
     bool decodes_ = true;
+    bool skipped_a_hole_ = false;
     std::vector<Vec2> block_;
     std::size_t next_ = 0;
 };

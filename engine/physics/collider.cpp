@@ -109,8 +109,8 @@ std::vector<Vec2> Collider::WorldOutline() const {
 
 void BoxCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Optional("size", size_, kSize);
-    schema.Optional("padding", padding_);
+    schema.Optional("size", size_, kExtent);
+    schema.Optional("padding", padding_, kSize);
 }
 
 Rect BoxCollider::LocalBounds() const {
@@ -125,7 +125,7 @@ std::vector<Vec2> BoxCollider::LocalOutline() const {
 
 void CircleCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Optional("radius", radius_, kSize);
+    schema.Optional("radius", radius_, kExtent);
 }
 
 Rect CircleCollider::LocalBounds() const {

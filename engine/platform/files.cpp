@@ -9,6 +9,7 @@
 
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 
 namespace engine::Files {
@@ -27,23 +28,28 @@ public:
     }
 };
 
-[[noreturn]] void Refuse(const fs::path& path, Refusal refusal) {
+const RefusalCategory& Refusals() {
     static const RefusalCategory category;
-    throw std::system_error(int(refusal), category, path.string());
+    return category;
+}
+
+[[noreturn]] void Refuse(const fs::path& path, Refusal refusal) {
+    throw fs::filesystem_error("read", path, std::error_code(int(refusal), Refusals()));
 }
 
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags)
         : path_(path), id_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
-        Check(id_);
+        Check(id_, "open");
     }
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { close(id_); }
 
     int Id() const { return id_; }
-    std::size_t Check(ssize_t result) const {
-        if (result < 0) throw std::system_error(errno, std::generic_category(), path_.string());
+    std::size_t Check(ssize_t result, const char* doing) const {
+        if (result < 0)
+            throw fs::filesystem_error(doing, path_, std::error_code(errno, std::generic_category()));
         return result;
     }
 
@@ -57,8 +63,8 @@ void WriteAndSync(const fs::path& path, std::string_view content) {
     fs::remove(path);
     const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!content.empty())
-        content.remove_prefix(file.Check(write(file.Id(), content.data(), content.size())));
-    file.Check(fsync(file.Id()));
+        content.remove_prefix(file.Check(write(file.Id(), content.data(), content.size()), "write"));
+    file.Check(fsync(file.Id()), "sync");
 }
 
 }  // namespace
@@ -67,17 +73,21 @@ std::string Read(const fs::path& path) {
     // Not blocking, so that a named pipe is refused rather than waited on.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
-    file.Check(fstat(file.Id(), &facts));
+    file.Check(fstat(file.Id(), &facts), "stat");
     if (!S_ISREG(facts.st_mode)) Refuse(path, Refusal::NotRegular);
     if (std::size_t(facts.st_size) > kLargestRead) Refuse(path, Refusal::TooLarge);
     std::string content;
     char block[16384];
-    while (const auto count = file.Check(read(file.Id(), block, sizeof block))) {
+    while (const auto count = file.Check(read(file.Id(), block, sizeof block), "read")) {
         // The file may grow while it is read.
         if (content.size() + count > kLargestRead) Refuse(path, Refusal::TooLarge);
         content.append(block, count);
     }
     return content;
+}
+
+bool IsTooLarge(const std::system_error& error) {
+    return error.code() == std::error_code(int(Refusal::TooLarge), Refusals());
 }
 
 void WriteAtomically(const fs::path& file, std::string_view content) {
@@ -102,6 +112,14 @@ fs::path UserFolder(const char* xdg_variable, const char* fallback) {
     if (const char* base = std::getenv(xdg_variable); base && *base == '/') return fs::path(base) / game;
     const char* home = std::getenv("HOME");
     return home && *home == '/' ? fs::path(home) / fallback / game : fs::path();
+}
+
+std::string Describe(const std::system_error& error) {
+    const auto* fault = dynamic_cast<const fs::filesystem_error*>(&error);
+    if (!fault) return error.what();
+    std::string paths = Log::Shortened(fault->path1().string());
+    if (!fault->path2().empty()) paths += " and " + Log::Shortened(fault->path2().string());
+    return fmt::format("{}: {}", paths, error.code().message());
 }
 
 }  // namespace engine::Files

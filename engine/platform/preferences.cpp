@@ -77,19 +77,39 @@ std::optional<std::string> FolderFault(const fs::path& folder) {
             if (part == part.parent_path()) break;
             continue;
         }
+        // Such as a name too long for the system.
+        if (error) return fmt::format("{}: {}", Log::Shortened(part.string()), error.message());
         if (fs::is_directory(part, error)) return std::nullopt;
         const bool dangling = kind == fs::file_type::symlink && !fs::exists(part, error);
-        return fmt::format("{} is {}", part.string(), dangling ? "a link to nothing" : "not a folder");
+        return fmt::format("{} is {}", Log::Shortened(part.string()),
+                           dangling ? "a link to nothing" : "not a folder");
     }
     return std::nullopt;
 }
 
+// Never over an earlier copy: each may hold the only record of a child's progress.
+fs::path SetAside(const fs::path& file) {
+    const std::string first = file.string() + ".damaged";
+    fs::path aside = first;
+    for (int copy = 2; fs::symlink_status(aside).type() != fs::file_type::not_found; ++copy)
+        aside = first + "-" + std::to_string(copy);
+    fs::rename(file, aside);
+    return aside;
+}
+
+// No real save comes near the largest file read, so one beyond it is as damaged as one cut short.
 Values LoadOrSetAside(const fs::path& file) {
     if (!fs::exists(file)) return {};
-    if (auto values = Parse(Files::Read(file))) return *values;
-    const fs::path aside = file.string() + ".damaged";
-    fs::rename(file, aside);
-    Log::Warning("The saved preferences are damaged; they were set aside as " + aside.string());
+    std::optional<Values> values;
+    try {
+        values = Parse(Files::Read(file));
+    } catch (const std::system_error& error) {
+        if (!Files::IsTooLarge(error)) throw;
+    }
+    if (values) return *values;
+    const fs::path aside = SetAside(file);
+    Log::Warning("The saved preferences are damaged; they were set aside as " +
+                 Log::Shortened(aside.string()));
     return {};
 }
 
@@ -123,7 +143,8 @@ void Open(const fs::path& folder) {
         TheStore() = {LoadOrSetAside(folder / kFileName), folder / kFileName};
     } catch (const std::system_error& error) {
         // The file may be whole, so this run must not write over it.
-        Log::Warning(fmt::format("The preferences cannot be read; nothing will be saved: {}", error.what()));
+        Log::Warning(
+            fmt::format("The preferences cannot be read; nothing will be saved: {}", Files::Describe(error)));
     }
 }
 
@@ -178,7 +199,7 @@ void Save() {
         store.changed = store.save_failed = false;
     } catch (const std::system_error& error) {
         if (std::exchange(store.save_failed, true)) return;
-        Log::Warning(fmt::format("The preferences cannot be saved: {}", error.what()));
+        Log::Warning(fmt::format("The preferences cannot be saved: {}", Files::Describe(error)));
     }
 }
 

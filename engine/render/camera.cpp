@@ -52,7 +52,7 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
 }
 
 void Camera::Describe(Schema& schema) {
-    schema.Optional("size", size, kSize);
+    schema.Optional("size", size, kExtent);
     schema.Optional("depth", depth);
     schema.Optional("clear", clear);
     schema.Optional("background", background);

@@ -23,8 +23,10 @@ public:
 
     void Describe(Schema& schema) override;
 
-    float size = 5.4f;  // half the visible height
-    float depth = 0;    // a higher one draws later
+    static constexpr float kUsualSize = 5.4f;
+
+    float size = kUsualSize;  // half the visible height
+    float depth = 0;          // a higher one draws later
     bool clear = true;
     Color background = Color::Black();
     // Every frame while it runs, after the late updates, whether or not a picture is drawn.

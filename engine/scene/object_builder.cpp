@@ -91,11 +91,11 @@ void ObjectBuilder::Apply(Object& object, const Value::Member& member, const Sou
     } else if (key == "active") {
         object.SetActive(value().As<bool>());
     } else if (key == "at") {
-        object.SetLocalPosition(value().As<Vec3>());
+        object.SetLocalPosition(Schema::ReadWithin<Vec3>(value(), kPlace));
     } else if (key == "angle") {
         object.SetLocalAngle(value().As<float>());
     } else if (key == "scale") {
-        object.SetLocalScale(value().As<Vec2>());
+        object.SetLocalScale(Schema::ReadWithin<Vec2>(value(), kPlace));
     } else if (key == "children") {
         for (const Value& child : member.value.Items()) Build(child, &object, source);
     } else if (key == "override") {

@@ -1,6 +1,7 @@
 #include "engine/scene/schema.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -13,9 +14,11 @@ void Schema::Field(std::string_view key, bool required, void* field, Decoder dec
 }
 
 void Schema::CheckWithin(const Value& value, double number, Range range) {
-    if (number >= range.least && number <= range.most) return;
-    const std::string given = value.IsScalar() ? Log::Quoted(value.Text()) : fmt::format("{}", number);
-    value.Fail(fmt::format("{} is outside the range {} to {}", given, range.least, range.most));
+    const double size = range.on_size ? std::abs(number) : number;
+    if (size >= range.least && size <= range.most) return;
+    const std::string given = value.IsScalar() ? Log::Quoted(value.Text()) : fmt::format("{:g}", number);
+    value.Fail(fmt::format("{} is outside the range {:g} to {:g}{}", given, range.least, range.most,
+                           range.on_size ? " in size, either way" : ""));
 }
 
 void Schema::ReportUnknownKeys() const {

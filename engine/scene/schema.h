@@ -1,22 +1,39 @@
 #pragma once
 
+#include <ranges>
+
+#include "engine/core/numbers.h"
 #include "engine/scene/decode.h"
 
 namespace engine {
 
 // What a number may sensibly be, stated beside the value in Describe:
 //
-//     schema.Optional("wait", wait, kSeconds);
+//     schema.Optional("fade", fade, kSeconds);
 //
 // A value outside it is an error with the file's line, and the field keeps its default. A list or
 // a pair of numbers is checked number by number.
 struct Range {
     double least;
     double most;
+    bool on_size = false;  // the sign is a direction: the range holds for the number's size
 };
 inline constexpr Range kSeconds{0, 60};  // a wait, fade or run: a child gives up long before a minute
+// How long a move lasts, or a wait that comes round again, such as a hint's: at least a frame, since
+// one of no length would come round within the frame for ever.
+inline constexpr Range kLasting{1.0 / 60, 60};
 inline constexpr Range kCount{0, 1000};  // how many of a thing, or how many a second
-inline constexpr Range kSize{0, 10000};  // a size or distance, in units or pixels
+// A move's speed in units a second: a scene is some 30 units across, crossed within a minute.
+inline constexpr Range kUnitsASecond{0.5, 1000};
+inline constexpr Range kSize{0, 10000};       // a size or distance, in units or pixels
+inline constexpr Range kExtent{0.01, 10000};  // a size that must be there to be touched or seen
+// A position or scale, in units or pixels: far inside a float's, so that sums of them stay exact enough.
+inline constexpr Range kPlace{-10000, 10000};
+// The same range for the number's size, whatever its sign.
+constexpr Range EitherWay(Range range) {
+    range.on_size = true;
+    return range;
+}
 
 // Handed to Describe, where a class lists its scene values and callable operations:
 //
@@ -57,6 +74,19 @@ public:
         Field(key, false, &bounded, &DecodeBounded<T>);
     }
 
+    // The value read as T; fails unless each of its numbers is within the range. A number of a list
+    // is blamed where it was written, which for a template's argument is the file that gave it.
+    template <class T>
+    static T ReadWithin(const Value& value, Range range) {
+        T read = value.As<T>();
+        for (const Value& item : value.IsList() ? value.Items() : std::vector<Value>{}) {
+            const auto number = item.IsScalar() ? NumberFrom<double>(item.Text()) : std::nullopt;
+            if (number) CheckWithin(item, *number, range);
+        }
+        ForEachNumber(read, [&](double number) { CheckWithin(value, number, range); });
+        return read;
+    }
+
     template <class Owner, class Class, class Result>
     void Operation(std::string_view name, Owner* owner, Result (Class::*method)()) {
         if (Wants(name, false)) found_ = {owner, method};
@@ -92,9 +122,7 @@ private:
     template <class T>
     static void DecodeBounded(const Value& value, void* target) {
         auto& bounded = *static_cast<Bounded<T>*>(target);
-        T read = value.As<T>();
-        ForEachNumber(read, [&](double number) { CheckWithin(value, number, bounded.range); });
-        bounded.field = std::move(read);
+        bounded.field = ReadWithin<T>(value, bounded.range);
     }
     template <class T, class Check>
     static void ForEachNumber(const T& read, Check check) {
@@ -104,6 +132,8 @@ private:
             check(read.min), check(read.max);
         } else if constexpr (requires { read.has_value(); }) {
             if (read) ForEachNumber(*read, check);
+        } else if constexpr (std::ranges::range<T>) {
+            for (const auto& item : read) ForEachNumber(item, check);
         } else {
             for (int i = 0; i < read.length(); ++i) check(read[i]);  // a vector of glm
         }

@@ -7,6 +7,7 @@
 #include "engine/core/trace.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
+#include "engine/scene/template.h"
 
 namespace engine::Stage {
 namespace {
@@ -22,9 +23,9 @@ std::string FileOf(const std::string& scene) {
     return "scenes/" + scene + ".yaml";
 }
 
-// A scene whose file cannot be read, or holds no list of objects, cannot be built: it is refused like
-// a missing one, so that whoever asked for it can go elsewhere. Its fault is told once a run. An empty
-// list is a scene; a list left out is not.
+// A scene whose file cannot be read, or holds no list of objects, or names a template whose file
+// cannot be read, cannot be built: it is refused like a missing one, so that whoever asked for it can
+// go elsewhere. Its fault is told once a run. An empty list is a scene; a list left out is not.
 bool CanBuild(const std::string& scene) {
     static std::set<std::string> damaged;
     if (damaged.contains(scene)) return false;
@@ -32,6 +33,7 @@ bool CanBuild(const std::string& scene) {
         const Value& objects = Value::Load(FileOf(scene)).At("objects");
         if (objects.IsNull()) objects.Fail("no list of objects: the file may be cut short");
         objects.Items();
+        Template::CheckNamedIn(objects);
         return true;
     } catch (const ContentError& fault) {
         Log::Error(fault.what());
@@ -44,7 +46,8 @@ std::vector<Object*> BuildDormant(Scene& scene) {
     std::vector<Object*> roots;
     ReportFaults([&] {
         const Value& file = Value::Load(FileOf(scene.Name()));
-        file.AllowOnly({"objects"});
+        // An unknown key costs its line, not the scene: a child must never be left in an empty one.
+        ReportFaults([&] { file.AllowOnly({"objects"}); });
         roots = ObjectBuilder::BuildScene(file.At("objects"), scene);
     });
     return roots;

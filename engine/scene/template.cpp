@@ -1,5 +1,7 @@
 #include "engine/scene/template.h"
 
+#include <set>
+
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
 
@@ -34,6 +36,25 @@ void Template::Check() const {
     Scene& scratch = World::AddScene(path_);
     ReportFaults([&] { ObjectBuilder::BuildTemplate(*this, nullptr, scratch); });
     World::DestroyScene(scratch);
+}
+
+void Template::CheckNamedIn(const Value& value) {
+    static std::set<std::string> whole;  // for the run: a template file never changes
+    if (value.IsList()) {
+        for (const Value& item : value.Items()) CheckNamedIn(item);
+    } else if (value.IsMap()) {
+        for (const auto& member : value.Members()) CheckNamedIn(member.value);
+    } else if (value.IsScalar() && !whole.contains(value.Text()) && Find(value.Text())) {
+        // Counted whole before its own names are checked, so that a template that names itself ends.
+        const std::string path = value.Text();
+        whole.insert(path);
+        try {
+            CheckNamedIn(Value::Load(FileOf(path)));
+        } catch (const ContentError&) {
+            whole.erase(path);
+            throw;
+        }
+    }
 }
 
 void Decode(const Value& value, Template& out) {

@@ -23,6 +23,10 @@ public:
     Object& Instantiate(Object* parent = nullptr, std::optional<Vec3> position = {}) const;
     // Builds and discards a copy without running it; faults are logged.
     void Check() const;
+    // Throws the ContentError of the first damaged file among the templates that `value` names,
+    // and those that they name in turn, so that a scene is refused rather than built with a hole.
+    // Any text of the value may name one, as a component's field of templates does.
+    static void CheckNamedIn(const Value& value);
 
 private:
     std::string path_;

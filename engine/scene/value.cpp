@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -37,13 +38,16 @@ public:
             for (const auto& item : node) value.items_.push_back(Convert(item, depth + 1));
         } else if (node.IsMap()) {
             value.kind_ = Value::Kind::Map;
+            // Looked up by hash, so that a wide map takes time in proportion to its keys.
+            std::unordered_set<std::string> keys;
             for (const auto& member : node) {
                 Value key = Convert(member.first, depth + 1);
                 if (key.Text() == kMergeKey) continue;
-                if (value.Find(key.Text())) key.Fail(Log::Quoted(key.Text()) + " is given twice");
+                if (!keys.insert(key.Text()).second) key.Fail(Log::Quoted(key.Text()) + " is given twice");
                 value.members_.push_back({std::move(key), Convert(member.second, depth + 1)});
             }
-            if (const YAML::Node shared = node[kMergeKey]) AddMissing(value, Convert(shared, depth + 1));
+            if (const YAML::Node shared = node[kMergeKey])
+                AddMissing(value, keys, Convert(shared, depth + 1));
         }
         return value;
     }
@@ -51,9 +55,9 @@ public:
 private:
     static constexpr const char* kMergeKey = "<<";
 
-    static void AddMissing(Value& map, const Value& shared) {
+    static void AddMissing(Value& map, std::unordered_set<std::string>& keys, const Value& shared) {
         for (const Value::Member& member : shared.Members()) {
-            if (!map.Find(member.key.Text())) map.members_.push_back(member);
+            if (keys.insert(member.key.Text()).second) map.members_.push_back(member);
         }
     }
 

@@ -155,7 +155,7 @@ void Canvas::Describe(Schema& schema) {
     schema.Optional("space", space);
     schema.Optional("camera", camera);
     schema.Optional("scaling", scaling);
-    schema.Optional("reference_size", reference_size, kSize);
+    schema.Optional("reference_size", reference_size, kExtent);
     schema.Optional("touchable", touchable);
 }
 

@@ -24,7 +24,7 @@ Rect FittedInside(const Rect& area, Vec2 shape) {
 void Graphic::Describe(Schema& schema) {
     schema.Optional("color", color);
     schema.Optional("touchable", touchable);
-    schema.Optional("touch_padding", touch_padding);
+    schema.Optional("touch_padding", touch_padding, kSize);
 }
 
 void UiImage::Paint(Painter& painter, const Rect& area, Color tint) {

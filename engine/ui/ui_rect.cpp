@@ -121,8 +121,8 @@ void UiRect::SuggestSize(Vec2 size) {
 void UiRect::Describe(Schema& schema) {
     schema.Optional("anchor", authored_.anchors);
     schema.Optional("pivot", authored_.pivot);
-    schema.Optional("size", authored_.size);
-    schema.Optional("margins", authored_.margins);
+    schema.Optional("size", authored_.size, kSize);
+    schema.Optional("margins", authored_.margins, kPlace);
 }
 
 // Takes the scene's values into use, once, whichever component of the object asks first. Until then

@@ -1,5 +1,7 @@
 #include "framework/audio/audio_stream_container.h"
 
+#include <algorithm>
+
 #include "engine/platform/preferences.h"
 #include "framework/audio/audio_controller_base.h"
 #include "framework/audio/audio_stream.h"
@@ -12,7 +14,8 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::str
     : stream_type_name(std::move(name)),
       group_settings(settings),
       src_parent(&Object::Create("[" + Name() + "] AudioSources")),
-      volume(Preferences::GetFloat(settings_volume_pref + Name(), 1)),
+      // A damaged save must not make a group louder than whole, nor the volume negative.
+      volume(std::clamp(Preferences::GetFloat(settings_volume_pref + Name(), 1), 0.0f, 1.0f)),
       mute(Preferences::GetInt(settings_muted_pref + Name()) == 1) {
     src_parent->KeepAcrossScenes();
 }

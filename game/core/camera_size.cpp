@@ -35,11 +35,11 @@ float CameraSizeFor(float aspect, std::span<const AspectRung<float>> rungs, floa
 
 void CameraSizeController::Describe(Schema& schema) {
     schema.Required("gameCamera", gameCamera);
-    schema.Required("cameraSize4x3", cameraSize4x3, kSize);
-    schema.Required("cameraSize37x18", cameraSize37x18, kSize);
-    schema.Required("cameraSize16x9", cameraSize16x9, kSize);
-    schema.Required("cameraSize3x2", cameraSize3x2, kSize);
-    schema.Optional("cameraSize5x3", cameraSize5x3, kSize);
+    schema.Required("cameraSize4x3", cameraSize4x3, kViewSize);
+    schema.Required("cameraSize37x18", cameraSize37x18, kViewSize);
+    schema.Required("cameraSize16x9", cameraSize16x9, kViewSize);
+    schema.Required("cameraSize3x2", cameraSize3x2, kViewSize);
+    schema.Optional("cameraSize5x3", cameraSize5x3, kViewSize);
 }
 
 void CameraSizeController::OnCreate() {
@@ -54,7 +54,7 @@ float CameraSizeController::SizeFor(float aspect) const {
 
 void ResolutionSettings::Describe(Schema& schema) {
     schema.Required("m_Resolution", m_Resolution);
-    schema.Required("m_OrthographicSize", m_OrthographicSize, kSize);
+    schema.Required("m_OrthographicSize", m_OrthographicSize, kViewSize);
 }
 
 void CameraSizeScript::Describe(Schema& schema) {

@@ -12,6 +12,9 @@ namespace game {
 // A camera's size from its rungs of aspect; a screen narrower than all of them is logged and takes the
 // 4:3 size. The shared rule of the game's camera size controllers.
 float CameraSizeFor(float aspect, std::span<const AspectRung<float>> rungs, float size4x3);
+// A size for the game's cameras, half the visible height in units: from a toy's to a town's, for a
+// picture that a child can play.
+inline constexpr Range kViewSize{1, 100};
 
 // By bands of aspect ratios.
 class CameraSizeController final : public Component {
@@ -23,18 +26,19 @@ private:
     float SizeFor(float aspect) const;
 
     Handle<Camera> gameCamera;
-    float cameraSize4x3 = 0;  // also for 16:10 and 5:3
-    float cameraSize37x18 = 0;
-    float cameraSize16x9 = 0;
-    float cameraSize3x2 = 0;
-    float cameraSize5x3 = 0;  // not used
+    // A size refused by its range leaves the usual one, which plays.
+    float cameraSize4x3 = Camera::kUsualSize;  // also for 16:10 and 5:3
+    float cameraSize37x18 = Camera::kUsualSize;
+    float cameraSize16x9 = Camera::kUsualSize;
+    float cameraSize3x2 = Camera::kUsualSize;
+    float cameraSize5x3 = Camera::kUsualSize;  // not used
 };
 
 NAMED_ENUM(Resolution, _16x9, _16x10, _4x3, _18x9, _37x18, _20x9, _205x9, _21x9);
 
 struct ResolutionSettings {
     Resolution m_Resolution = Resolution::_16x9;
-    float m_OrthographicSize = 0;
+    float m_OrthographicSize = Camera::kUsualSize;
 
     void Describe(Schema& schema);
 };

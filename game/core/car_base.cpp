@@ -10,6 +10,9 @@ namespace {
 constexpr const char* kRiding = "Riding";
 constexpr const char* kStopping = "Stopping";
 constexpr int kModels = 2;
+// Seconds where a station drives in by time, else units a second: either way a drive of the scenes'
+// lengths, up to 30 units, lasts between a frame and a minute.
+constexpr Range kDrive{0.5, 60};
 
 }  // namespace
 
@@ -20,7 +23,7 @@ void CarBase::Describe(Schema& schema) {
     schema.Optional("start", start);
     schema.Optional("finish", finish);
     schema.Optional("parking", parking);
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, kDrive);
     schema.Optional("color", color);
     schema.Operation("wheelSpeed", this, &CarBase::wheelSpeed);
 }

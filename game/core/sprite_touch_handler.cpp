@@ -18,7 +18,7 @@ void SpriteTouchHandler::Describe(Schema& schema) {
     schema.Optional("dragOnTouch", dragOnTouch);
     schema.Optional("turnBack", turnBack);
     schema.Optional("turn_off", turn_off);
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, kUnitsASecond);
     schema.Optional("positionZ", positionZ);
 }
 

@@ -76,7 +76,7 @@ public:
     virtual void SetState(S gameState) = 0;
     virtual void TurnOff() = 0;
 
-    void Describe(Schema& schema) override { schema.Optional("timeWait", timeWait, kSeconds); }
+    void Describe(Schema& schema) override { schema.Optional("timeWait", timeWait, kLasting); }
 
 protected:
     float timeWait = 4;

@@ -10,7 +10,7 @@ void CheckoutGuide::Describe(Schema& schema) {
     schema.Required("pip", pip);
     schema.Required("finger", finger);
     schema.Required("carried", carried);
-    schema.Optional("timeWait", timeWait, kSeconds);
+    schema.Optional("timeWait", timeWait, kLasting);
     schema.Required("cashier", cashier);
     schema.Required("stars", stars);
 }

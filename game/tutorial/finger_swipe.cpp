@@ -17,7 +17,7 @@ void FingerSwipe::Describe(Schema& schema) {
     schema.Optional("state", state);
     schema.Optional("startPosition", startPosition);
     schema.Optional("targetPositionSwipe", targetPositionSwipe);
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, kUnitsASecond);
     schema.Optional("targetPositionTouch", targetPositionTouch);
     schema.Optional("image", image);
     schema.Optional("ripple", ripple);

@@ -41,7 +41,7 @@ private:
     State state = State::swipe;
     Handle<Object> startPosition;
     Handle<Object> targetPositionSwipe;
-    float speed = 0;  // units a second
+    float speed = 5;  // units a second
     Handle<Object> targetPositionTouch;
     Vec2 startFingerScale{1};
     bool moveToTarget = true;

@@ -5,7 +5,7 @@
 namespace game {
 
 void IdleHint::Describe(Schema& schema) {
-    schema.Optional("wait", wait_, kSeconds);
+    schema.Optional("wait", wait_, kLasting);
     schema.Optional("once", once_);
     schema.Optional("target", target_);
     schema.Optional("show", show_);

@@ -10,12 +10,13 @@ namespace {
 constexpr std::array kPraise{"n-22", "n-23", "n-24", "n-25", "n-26"};
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSpeed = 1;
+constexpr Range kCoinsASecond{1, 1000};  // a reward counts up within a minute
 
 }  // namespace
 
 void Counter::Describe(Schema& schema) {
     schema.Required("quantityMoney", quantityMoney);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kCoinsASecond);
     schema.Optional("congratulation", congratulation);
     schema.Operation("Calculation", this, &Counter::Calculation);
     schema.Operation("playAudio", this, &Counter::playAudio);

@@ -22,7 +22,7 @@ private:
     void Store(int reward);
 
     Handle<UiText> quantityMoney;
-    float speed = 0;  // money a second
+    float speed = 15;  // money a second
     std::vector<Handle<ParticleEmitter>> congratulation;
 };
 

@@ -17,7 +17,7 @@ void Panel::Describe(Schema& schema) {
     schema.Optional("direction", direction);
     schema.Required("hidePosition", hidePosition);
     schema.Required("showPosition", showPosition);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kUnitsASecond);
     schema.Optional("panelItems", panelItems);
     schema.Operation("ShowPanel", this, &Panel::ShowPanel);
     schema.Operation("HidePanel", this, &Panel::HidePanel);

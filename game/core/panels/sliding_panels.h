@@ -31,7 +31,7 @@ private:
     Direction direction = Direction::vertical;
     Handle<Object> hidePosition;
     Handle<Object> showPosition;
-    float speed = 0;  // units a second
+    float speed = 8;  // units a second
     std::vector<Handle<SpriteTouchHandler>> panelItems;
 };
 

@@ -41,7 +41,7 @@ Event<int, bool>& AnimationManager::onChangePistol() {
 void AnimationManager::Describe(Schema& schema) {
     schema.Required("gameManager", gameManager);
     schema.Required("worker", worker);
-    schema.Required("workerSpeed", workerSpeed);
+    schema.Required("workerSpeed", workerSpeed, kLasting);
     schema.Required("Worker", Worker);
     schema.Required("animations", animations);
     schema.Required("StartPoint", StartPoint);

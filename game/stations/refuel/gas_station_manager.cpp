@@ -14,6 +14,7 @@ constexpr float kPressedScale = 0.9f;
 constexpr float kKeySeconds = 0.2f;
 // A child who holds as long as the hand has filled the tank, with a little to spare.
 constexpr float kHintHoldsLonger = 0.5f;
+constexpr Range kLitresASecond{0.5, 1000};  // of both counts: a tank and its price within a minute
 
 }  // namespace
 
@@ -29,7 +30,7 @@ std::string GasStationManager::FuelText(float amount) {
 
 void GasStationManager::Describe(Schema& schema) {
     schema.Required("coefficient", coefficient);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kLitresASecond);
     schema.Required("fuel", fuel);
     schema.Required("money", money);
     schema.Required("slider", slider);

@@ -56,7 +56,7 @@ void WalkBrush(const Texture& texture, TexelPoint center, int radius, const auto
 }  // namespace
 
 void PaintingTexture::Describe(Schema& schema) {
-    schema.Optional("radius", radius, kSize);
+    schema.Optional("radius", radius, kExtent);
     schema.Optional("paintColor", paintColor);
     schema.Optional("percent", percent);
     schema.Optional("offset", offset);

@@ -36,7 +36,7 @@ private:
     bool IsPaintedEnough() const;
     void Finish();
 
-    int radius = 0;  // texels
+    int radius = 100;  // texels
     Color paintColor = Color::Clear();
     float percent = 0;  // the fraction that may stay unpainted
     Vec2 offset{0};     // texels from the pointer to the brush

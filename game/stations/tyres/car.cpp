@@ -15,6 +15,7 @@ constexpr const char* kTornWheel = "1koleso1polomka";
 
 constexpr float kSecondsToReportDamage = 0.7f;
 constexpr float kLiftDegrees = 10;
+constexpr Range kTilt{0.5, 1000};  // degrees a second: the lift's band within a minute
 constexpr float kDiskScale = 0.9f;
 constexpr float kDiskSeconds = 0.7f;
 
@@ -59,7 +60,7 @@ void Car::Describe(Schema& schema) {
     schema.Optional("wheel", wheel);
     schema.Optional("pumpedDisk", pumpedDisk);
     schema.Optional("boomEffect", boomEffect);
-    schema.Optional("jackSpeed", jackSpeed);
+    schema.Optional("jackSpeed", jackSpeed, kTilt);
     schema.Required("pivotFrontWheel", pivotFrontWheel);
     schema.Required("pivotBackWheel", pivotBackWheel);
     schema.Operation("liftCar", this, &Car::liftCar);

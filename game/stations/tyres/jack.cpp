@@ -18,7 +18,7 @@ void Jack::Describe(Schema& schema) {
     schema.Required("element_1", element_1);
     schema.Required("element_2", element_2);
     schema.Required("controlPanel", controlPanel);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kUnitsASecond);
     schema.Required("handler", handler);
     schema.Required("indicatorJack", indicatorJack);
     schema.Operation("SetOrderInLayer", this, &Jack::SetOrderInLayer);

@@ -9,6 +9,8 @@ namespace {
 using Jov::AudioController;
 
 constexpr float kDegreesPerPercent = 2.7f;
+// Degrees a physics step: the dial within a minute, and less than a percent, or readings are skipped.
+constexpr Range kStepDegrees{0.05, kDegreesPerPercent};
 constexpr float kEmptyAngle = 229, kBurstAngle = 134;  // just inside the dial's ends
 constexpr int kCheerPercent = 59;
 constexpr int kBetweenBands = 60;
@@ -41,7 +43,7 @@ Event<>& Manometer::stopEffect() {
 
 void Manometer::Describe(Schema& schema) {
     schema.Required("arrow", arrow);
-    schema.Optional("step", step);
+    schema.Optional("step", step, kStepDegrees);
     schema.Required("panel", panel);
     schema.Required("controlPanel", controlPanel);
     schema.Required("arrowTremble", arrowTremble);

@@ -30,7 +30,7 @@ void GameManager::Describe(Schema& schema) {
     schema.Required("water_3", water_3);
     schema.Required("startPointTube", startPointTube);
     schema.Required("endPointTube", endPointTube);
-    schema.Required("speedTube", speedTube);
+    schema.Required("speedTube", speedTube, kUnitsASecond);
 }
 
 void GameManager::OnEnable() {

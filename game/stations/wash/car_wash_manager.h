@@ -38,7 +38,7 @@ private:
     Handle<Object> tube;
     Handle<ParticleEmitter> water_1, water_2, water_3;
     Handle<Object> startPointTube, endPointTube;
-    float speedTube = 0;  // units a second
+    float speedTube = 10;  // units a second
     Handle<Car> currentCar;
     Tween tween;                                     // ends the dirt stage if the child does not
     std::optional<MaskCarWash::maskType> scrubbed_;  // the layer whose end is awaited

@@ -9,6 +9,9 @@ namespace {
 constexpr float kDropRadius = 1.5f;
 constexpr int kMostTeeth = 18;  // a main cogwheel with more stands still
 constexpr float kSecondsAfterWin = 2;
+// How fast the driving wheel turns; its sign only turns the train the other way, but one that stands
+// still never shows the child a working train.
+constexpr Range kTurning = EitherWay({1, 1000});
 
 struct CogwheelSize {
     std::string_view name;
@@ -48,7 +51,7 @@ void CogwheelManager::Describe(Schema& schema) {
     schema.Required("cogwheelsControllers", cogwheelsControllers);
     schema.Required("levels", levels);
     applause.Describe(schema);
-    schema.Optional("Speed", Speed);
+    schema.Optional("Speed", Speed, kTurning);
 }
 
 Object* CogwheelManager::SetLevel(bool random, int level) {

@@ -28,7 +28,7 @@ void ChooseDetail::TouchUp(const Gesture& gesture) {
 void Trashcan::Describe(Schema& schema) {
     schema.Required("VisiblePosition", VisiblePosition);
     schema.Required("InvisiblePosition", InvisiblePosition);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kLasting);
     schema.Operation("ShowTrashcan", this, &Trashcan::ShowTrashcan);
     schema.Operation("HideTrashcan", this, &Trashcan::HideTrashcan);
 }

@@ -41,7 +41,7 @@ private:
     void SlideTo(const Object& point);
 
     Handle<Object> VisiblePosition, InvisiblePosition;
-    float speed = 0;  // the length of a slide, in seconds
+    float speed = 0.5f;  // the length of a slide, in seconds
 };
 
 // A part flies there and shrinks on its way.

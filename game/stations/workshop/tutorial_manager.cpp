@@ -8,7 +8,7 @@ void TutorialManager::Describe(Schema& schema) {
     schema.Required("fingerCarRepairFixButtonTouch", fingerCarRepairFixButtonTouch);
     schema.Required("fingerFixButtonCogwheelTouch", fingerFixButtonCogwheelTouch);
     schema.Required("fingerCogwheelSwipe", fingerCogwheelSwipe);
-    schema.Optional("timeWait", timeWait, kSeconds);
+    schema.Optional("timeWait", timeWait, kLasting);
     schema.Required("waterOilManager", waterOilManager);
     schema.Required("brokenMotorManager", brokenMotorManager);
 }

@@ -119,6 +119,57 @@ TEST(SoundClip, ACodebookThatCannotBeBuiltIsOneErrorOnTheMainThread) {
     EXPECT_THAT(errors, ElementsAre(clip.File().string() + ": damaged: it cannot be decoded"));
 }
 
+// The tone's audio three times over, on pages of their own; the middle one has a bit flipped as a
+// damaged disk would, so its checksum fails and the decoder finds a hole. Without the pages, the file
+// is cut short after its headers.
+std::string ToneThriceWithAHole(bool cut_after_headers = false) {
+    std::string file = *Assets::Read("sounds/Test/tone.ogg");
+    const std::size_t audio = file.find("OggS", file.find("OggS", 1) + 1);
+    const std::string page = file.substr(audio);
+    file.resize(audio);
+    for (int copy = 0; copy < 3 && !cut_after_headers; ++copy) {
+        std::string again = page;
+        if (copy < 2) again[5] &= ~0x04;  // only the last page ends the stream
+        const std::uint64_t granule = 24000 * (copy + 1);
+        for (int byte = 0; byte < 8; ++byte) again[6 + byte] = char(granule >> 8 * byte);
+        again[18] = char(2 + copy);  // the page's number
+        Reseal(again, 0);
+        if (copy == 1) again[again.size() / 2] ^= 0x10;
+        file += again;
+    }
+    return file;
+}
+
+TEST(SoundClip, AHoleIsSkippedAndWhatFollowsPlaysWithOneError) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("sounds/Odd/holed.ogg", ToneThriceWithAHole());
+    const SoundClip& clip = *SoundClip::Find("Odd/holed");
+    EXPECT_FLOAT_EQ(clip.Length(), 1.5f);
+    OggStream stream(clip.File());
+    Vec2 sample;
+    int samples = 0;
+    while (stream.Read(sample)) ++samples;
+    // The first copy gives less than its half second, since the decoder's window starts there.
+    EXPECT_GT(samples, stream.Rate() * 0.75) << "decoding stopped at the hole";
+    EXPECT_TRUE(stream.SkippedAHole() && stream.Decodes());
+
+    Mixer mixer;
+    std::vector<Vec2> block(Mixer::kRate / 10);
+    for (std::uint64_t voice = 1; voice < 3; ++voice) mixer.Order(voice, {.clip = &clip});
+    for (int blocks = 0; blocks < 20; ++blocks) {
+        mixer.KeepAwake();
+        mixer.Mix(block);
+    }
+    mixer.LogFaults();
+    EXPECT_THAT(TakeErrors(), ElementsAre(clip.File().string() +
+                                          ": damaged: parts of it cannot be decoded and are skipped"));
+
+    folder.Write("sounds/Odd/cut.ogg", ToneThriceWithAHole(true));
+    EXPECT_EQ(SoundClip::Find("Odd/cut")->Length(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cut.ogg: damaged")));
+}
+
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {
     SoundSource& source = PlayTone();
     source.mute = true;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -48,16 +49,21 @@ TEST_F(SavedPreferences, SurviveTheBackgroundAndARestartWithTheirTypes) {
 TEST_F(SavedPreferences, ADamagedFileIsSetAsideWithOneWarning) {
     SaveMoney(120);
     const std::string whole = Files::Read(file);
-    for (const std::string& damaged : {std::string(), whole.substr(0, 14), whole.substr(0, whole.size() - 4),
-                                       std::string("\0\xFE\"junk", 7)}) {
+    const std::vector<std::string> damages = {std::string(), whole.substr(0, 14),
+                                              whole.substr(0, whole.size() - 4),
+                                              std::string("\0\xFE\"junk", 7)};
+    for (const std::string& damaged : damages) {
         Files::WriteAtomically(file, damaged);
         const auto lines = Logged().size();
         Restart();
         Restart();
         EXPECT_FALSE(Preferences::Has("Money"));
         EXPECT_EQ(Logged().size(), lines + 1);
-        EXPECT_EQ(Files::Read(file.string() + ".damaged"), damaged);
     }
+    // A set-aside never replaces an earlier one.
+    EXPECT_EQ(Files::Read(file.string() + ".damaged"), damages[0]);
+    for (std::size_t copy = 1; copy < damages.size(); ++copy)
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", file.string(), copy + 1)), damages[copy]);
     Files::WriteAtomically(file, "int \"Big\" \"99999999999\"\nfloat \"Odd\" \"nan\"\n" + whole);
     Restart();
     EXPECT_FALSE(Preferences::Has("Big") || Preferences::Has("Odd"));
@@ -99,7 +105,6 @@ TEST_F(SavedPreferences, OnlyARegularFileOfSaneSizeIsRead) {
         [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
         [&] { fs::create_symlink("/dev/zero", file); },
         [&] { fs::create_directory(file); },
-        [&] { Files::WriteAtomically(file, ""), fs::resize_file(file, Files::kLargestRead + 1); },
     };
     for (const auto& plant : odd_saves) {
         plant();
@@ -111,6 +116,35 @@ TEST_F(SavedPreferences, OnlyARegularFileOfSaneSizeIsRead) {
         EXPECT_THAT(Logged().back(), testing::HasSubstr(file.string()));
         EXPECT_EQ(fs::symlink_status(file).type(), before);
         fs::remove(file);
+    }
+}
+
+// No real save comes near that size, so it is damaged, and keeping it would stop every later save.
+TEST_F(SavedPreferences, ASaveTooLargeToReadIsSetAsideAndTheNextIsSaved) {
+    SaveMoney(7);
+    const std::string whole = Files::Read(file);
+    std::filesystem::resize_file(file, Files::kLargestRead + 1);
+    Restart();
+    EXPECT_FALSE(Preferences::Has("Money"));
+    ASSERT_EQ(Logged().size(), 1);
+    EXPECT_THAT(Logged().back(), testing::HasSubstr("set aside"));
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged"), Files::kLargestRead + 1);
+    SaveMoney(8);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Money"), 8);
+}
+
+// A path of the environment's making may be megabytes long: the line quotes it short and gives the
+// system's reason.
+TEST_F(SavedPreferences, AFolderNameTooLongGivesTheSystemsReasonInAShortLine) {
+    for (const std::size_t length : {300, 80'000}) {
+        const auto lines = Logged().size();
+        Preferences::Open(folder / std::string(length, 'a') / "game");
+        SaveMoney(9);
+        EXPECT_EQ(Preferences::GetInt("Money"), 9);
+        ASSERT_EQ(Logged().size(), lines + 1);
+        EXPECT_LT(Logged().back().size(), 400u) << length;
+        EXPECT_THAT(Logged().back(), testing::HasSubstr(std::strerror(ENAMETOOLONG)));
     }
 }
 

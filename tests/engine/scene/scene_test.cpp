@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/scene/assets.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
@@ -70,6 +72,33 @@ TEST_F(Scenes, AnAddedSceneComesAndGoesBesideTheActiveOne) {
     EXPECT_EQ(&At("old").OwningScene(), &World::ActiveScene());
 }
 
+// Whatever else is wrong with a scene's file, it is never entered empty: an unknown key costs its line,
+// and a damaged template that it names, at any depth or as any value, refuses it.
+TEST_F(Scenes, AnUnknownKeyCostsItsLineAndADamagedTemplateRefusesTheScene) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("scenes/Wide.yaml", "wide: {k0: 0}\nobjects: [{name: new, Probe: {}}]");
+    const auto load = Stage::Load("Wide");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_TRUE(World::FindByName("new"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("scenes/Wide.yaml:1: unknown key 'wide' (known: objects)"));
+
+    folder.Write("templates/twice.yaml", "Probe: {label: a, label: b}");
+    folder.Write("templates/outer.yaml", "children: [{name: inner, template: twice}]");
+    const std::string holes[] = {"template: twice", "template: outer", "Probe: {label: outer}",
+                                 "template: pair\n  with: {friend: twice}"};
+    for (std::size_t scene = 0; scene < std::size(holes); ++scene) {
+        const std::string name = fmt::format("Holed{}", scene);
+        folder.Write("scenes/" + name + ".yaml", "objects:\n- name: a\n  " + holes[scene]);
+        EXPECT_FALSE(Stage::Load(name)) << holes[scene];
+        EXPECT_THAT(TakeErrors(), ElementsAre("templates/twice.yaml:1: 'label' is given twice"))
+            << holes[scene];
+    }
+    folder.Write("scenes/Looped.yaml", "objects: [{name: a, template: loop}, {name: b, template: pair}]");
+    EXPECT_TRUE(Stage::Load("Looped"));
+}
+
 TEST_F(Scenes, ReferencesStartInTheFileThatWroteThem) {
     Build(R"(
 - {name: inner, Probe: {poked: {on: one/inner, call: Tell, with: poked}}}
@@ -102,6 +131,25 @@ TEST(SceneValues, AMapsOwnKeysWinOverMergedOnes) {
     EXPECT_EQ(file.At("b").Members().size(), 2u);
     EXPECT_EQ(file.At("b").At("x").Text(), "1");
     EXPECT_EQ(file.At("b").At("y").Text(), "3");
+}
+
+// Each key is checked against the earlier ones; a damaged file of many keys must not hold the game up.
+TEST(SceneValues, AWideMapTakesTimeInProportionToItsKeys) {
+    const auto seconds_for = [](int keys) {
+        std::string yaml = "{";
+        for (int key = 0; key < keys; ++key) yaml += fmt::format("k{}: 0, ", key);
+        yaml += "k0x: 0}";
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Value::Parse(yaml, "test").Members().size(), std::size_t(keys + 1));
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    const double few = seconds_for(8'000), many = seconds_for(80'000);
+    EXPECT_LT(many, 25 * few) << few << " s, then " << many << " s";
 }
 
 // A few bytes of aliases can stand for a value within itself or for a billion copies of one.
@@ -176,11 +224,17 @@ struct Sane {
         schema.Optional("count", count, kCount);
         schema.Optional("size", size, kSize);
         schema.Optional("box", box, kSize);
+        schema.Optional("pace", pace, kLasting);
+        schema.Optional("turn", turn, EitherWay(kUnitsASecond));
+        schema.Optional("steps", steps, kCount);
     }
     float wait = 1;
     int count = 2;
     float size = 3;
     std::optional<Vec2> box;
+    float pace = 4;
+    float turn = 5;
+    std::vector<int> steps;
 };
 
 TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) {
@@ -193,8 +247,15 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
         {"count: 2147483647", "'2147483647' is outside the range 0 to 1000"},
         {"count: -1", "'-1' is outside the range 0 to 1000"},
         {"size: 1e9", "'1e9' is outside the range 0 to 10000"},
-        {"box: [1, -2]", "-2 is outside the range 0 to 10000"},
-        {"box: [1e7, 1]", "10000000 is outside the range 0 to 10000"},
+        {"box: [1, -2]", "'-2' is outside the range 0 to 10000"},
+        {"box: [1e7, 1]", "'1e7' is outside the range 0 to 10000"},
+        // What comes round again, or moves, must last at least a frame and end within a minute.
+        {"pace: 0", "'0' is outside the range 0.0166667 to 60"},
+        {"pace: 1e-30", "'1e-30' is outside the range 0.0166667 to 60"},
+        {"turn: 0", "'0' is outside the range 0.5 to 1000 in size, either way"},
+        {"turn: -1e-30", "'-1e-30' is outside the range 0.5 to 1000 in size, either way"},
+        {"turn: -1e30", "'-1e30' is outside the range 0.5 to 1000 in size, either way"},
+        {"steps: [1, 2000]", "'2000' is outside the range 0 to 1000"},
     };
     for (const auto& [yaml, fault] : refused) {
         Sane read;
@@ -204,13 +265,38 @@ TEST(SceneValues, ANumberOutsideItsRangeIsAFaultWithItsLineAndTheDefaultStands) 
         EXPECT_EQ(read.count, 2);
         EXPECT_EQ(read.size, 3);
         EXPECT_FALSE(read.box);
+        EXPECT_EQ(read.pace, 4);
+        EXPECT_EQ(read.turn, 5);
+        EXPECT_THAT(read.steps, testing::IsEmpty());
     }
     Sane read;
-    Schema::Read(Value::Parse("{wait: 60, count: 0, size: 10000, box: [0, 2]}", "test"), read);
+    Schema::Read(
+        Value::Parse("{wait: 60, count: 0, size: 10000, box: [0, 2], pace: 0.02, turn: -3, steps: [1]}",
+                     "test"),
+        read);
     EXPECT_EQ(read.wait, 60);
     EXPECT_EQ(read.count, 0);
     EXPECT_EQ(read.size, 10000);
     EXPECT_EQ(read.box, Vec2(0, 2));
+    EXPECT_EQ(read.pace, 0.02f);
+    EXPECT_EQ(read.turn, -3);
+    EXPECT_THAT(read.steps, ElementsAre(1));
+}
+
+// A place beyond the world sends whatever goes there on a journey that never ends.
+TEST_F(Scenes, APlaceOrScaleFarBeyondTheWorldIsAFaultAndTheObjectStaysAsItWas) {
+    Build("[{name: far, at: [1e30, 2], scale: -1e30}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: '1e30' is outside the range -10000 to 10000",
+                                          "test:1: '-1e30' is outside the range -10000 to 10000"));
+    EXPECT_EQ(At("far").LocalPosition(), Vec3(0));
+    EXPECT_EQ(At("far").LocalScale(), Vec2(1));
+
+    // A template's argument is blamed on the file that gave it.
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/placed.yaml", "params: {x: 0}\nat: [$x, 0]");
+    Build("[{name: given, template: placed, with: {x: 2e4}}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: '2e4' is outside the range -10000 to 10000"));
 }
 
 // Wherever a damaged file puts megabytes, its error quotes a line's worth of them. (A key has at most

@@ -229,6 +229,18 @@ TEST_F(Sounds, VolumesAndMutesStartAsStoredAndAreStoredOnlyOnRequest) {
     EXPECT_FALSE(Preferences::Has("jovgroupvolumeFX"));
 }
 
+TEST_F(Sounds, AStoredGroupVolumeIsBroughtIntoZeroToOne) {
+    JovSettings::settings().audio_groups.resize(4);
+    Preferences::SetFloat("jovgroupvolumeMUSIC", 1e30f);
+    Preferences::SetFloat("jovgroupvolumeFX", -3);
+    Preferences::SetFloat("jovgroupvolumeId 3", 1.5f);
+    Sound::PlayMusic("one");
+    EXPECT_EQ(Sound::GetGroup(MUSIC).Volume(), 1);
+    EXPECT_FLOAT_EQ(Source("MUSIC").volume, 0.3f);
+    EXPECT_EQ(Sound::GetGroup(FX).Volume(), 0);
+    EXPECT_EQ(Sound::GetGroup(3)->Volume(), 1);
+}
+
 TEST_F(Sounds, EachSavedSettingIsOnDiskAFrameLater) {
     const TemporaryFolder folder;
     const std::pair<const char*, void (*)()> changes[] = {

@@ -36,6 +36,21 @@ TEST(CameraSize, FollowsTheShapeOfTheScreen) {
     }
 }
 
+// A camera of no size shows nothing, and a size refused must leave one that plays.
+TEST(CameraSize, ASizeOutOfItsRangeIsAFaultAndTheUsualSizeStands) {
+    Screen::SetSize(1280, 720);
+    const std::string sizes[] = {"0", "-1", "1e-30", "1e30"};
+    for (std::size_t index = 0; index < std::size(sizes); ++index) {
+        const std::string name = fmt::format("Camera{}", index);
+        Build(
+            fmt::format("[{{name: {}, Camera: {{}}, CameraSizeController: {{gameCamera: ., cameraSize4x3: 1, "
+                        "cameraSize3x2: 2, cameraSize16x9: {}, cameraSize37x18: 4}}}}]",
+                        name, sizes[index]));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is outside the range 1 to 100"))) << sizes[index];
+        EXPECT_EQ(At<Camera>(name).size, Camera::kUsualSize) << sizes[index];
+    }
+}
+
 TEST(SpriteEffects, StopWhenTold) {
     Build("[{name: Lamp, SpriteRenderer: {size: 1}, Blinking: {speedBlinking: 0}, AnimButton: {}}]");
     Object& lamp = At("Lamp");

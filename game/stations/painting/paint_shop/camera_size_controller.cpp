@@ -6,13 +6,13 @@ namespace game::Painting {
 
 void CameraSizeController::Describe(Schema& schema) {
     schema.Required("gameCamera", gameCamera);
-    schema.Required("cameraSize21x9", cameraSize21x9, kSize);
-    schema.Required("cameraSize21x10", cameraSize21x10, kSize);
-    schema.Required("cameraSize37x18", cameraSize37x18, kSize);
-    schema.Required("cameraSize16x9", cameraSize16x9, kSize);
-    schema.Required("cameraSize16x10", cameraSize16x10, kSize);
-    schema.Required("cameraSize3x2", cameraSize3x2, kSize);
-    schema.Required("cameraSize4x3", cameraSize4x3, kSize);
+    schema.Required("cameraSize21x9", cameraSize21x9, kViewSize);
+    schema.Required("cameraSize21x10", cameraSize21x10, kViewSize);
+    schema.Required("cameraSize37x18", cameraSize37x18, kViewSize);
+    schema.Required("cameraSize16x9", cameraSize16x9, kViewSize);
+    schema.Required("cameraSize16x10", cameraSize16x10, kViewSize);
+    schema.Required("cameraSize3x2", cameraSize3x2, kViewSize);
+    schema.Required("cameraSize4x3", cameraSize4x3, kViewSize);
 }
 
 // The two widest limits are compared in double precision, the rest in single.

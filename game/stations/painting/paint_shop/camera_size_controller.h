@@ -15,8 +15,11 @@ private:
     float SizeFor(float aspect) const;
 
     Handle<Camera> gameCamera;
-    float cameraSize21x9 = 0, cameraSize21x10 = 0, cameraSize37x18 = 0, cameraSize16x9 = 0;
-    float cameraSize16x10 = 0, cameraSize3x2 = 0, cameraSize4x3 = 0;
+    // A size refused by its range leaves the usual one, which plays.
+    float cameraSize21x9 = Camera::kUsualSize, cameraSize21x10 = Camera::kUsualSize;
+    float cameraSize37x18 = Camera::kUsualSize, cameraSize16x9 = Camera::kUsualSize;
+    float cameraSize16x10 = Camera::kUsualSize, cameraSize3x2 = Camera::kUsualSize;
+    float cameraSize4x3 = Camera::kUsualSize;
 };
 
 }  // namespace game::Painting

@@ -18,7 +18,7 @@ void PlatformManager::Describe(Schema& schema) {
     schema.Required("car", car);
     schema.Required("lowestPoint", lowestPoint);
     schema.Required("highestPoint", highestPoint);
-    schema.Required("speed", speed);
+    schema.Required("speed", speed, kUnitsASecond);
     schema.Operation("TurnOnPlatform", this, &PlatformManager::TurnOnPlatform);
 }
 

@@ -28,7 +28,7 @@ private:
     Handle<game::ControlPanel> controlPanel;
     Handle<Object> platform, car;
     Handle<Object> lowestPoint, highestPoint;
-    float speed = 0;  // units a second
+    float speed = 1;  // units a second
     std::optional<RoutineHandle> PlatformMovement;
 };
 

@@ -24,7 +24,7 @@ void Pump::Describe(Schema& schema) {
     schema.Required("manometer", manometer);
     schema.Required("front", front);
     schema.Required("back", back);
-    schema.Optional("speed2", speed2);
+    schema.Optional("speed2", speed2, kUnitsASecond);
 }
 
 void Pump::OnFirstFrame() {

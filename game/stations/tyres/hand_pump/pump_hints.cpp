@@ -19,7 +19,7 @@ void TutorialManager::Describe(Schema& schema) {
     schema.Required("fingerSwipeTutorial", fingerSwipeTutorial);
     schema.Required("fingerTouchTutorial", fingerTouchTutorial);
     schema.Required("pump", pump);
-    schema.Optional("timeWait", timeWait, kSeconds);
+    schema.Optional("timeWait", timeWait, kLasting);
 }
 
 void TutorialManager::OnFirstFrame() {

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr int kFull = 100;
+constexpr Range kStepPercents{1, kFull};  // with none the needle never gets there
 constexpr float kStepSeconds = 0.2f;
 constexpr float kSecondsAtFull = 1;
 
@@ -13,7 +14,7 @@ constexpr float kSecondsAtFull = 1;
 
 void Manometer::Describe(Schema& schema) {
     schema.Required("arrow", arrow);
-    schema.Optional("step", step);
+    schema.Optional("step", step, kStepPercents);
     schema.Optional("manometerBackStartPosition", manometerBackStartPosition);
     schema.Operation("rotate", this, &Manometer::rotate);
 }
