@@ -1,8 +1,22 @@
 #include "game/tutorial/idle_hint.h"
 
+#include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
+namespace {
+
+constexpr float kStill = 0.5f;  // pixels a frame
+
+Vec2 ScreenPlace(const Object& object) {
+    if (const auto* canvas = object.GetInParents<Canvas>()) return canvas->ToScreen(object.Position());
+    const Camera* camera = Gestures::ActiveCamera();
+    return camera ? camera->WorldToScreen(object.Position()) : Vec2(object.Position());
+}
+
+}  // namespace
 
 void IdleHint::Describe(Schema& schema) {
     schema.Optional("wait", wait_, kSeconds);
@@ -19,12 +33,20 @@ void IdleHint::OnUpdate() {
         return;
     }
     idle_seconds_ += Time::Delta();
-    // A hand on a key that ignores touches would teach nothing, and would travel with a sliding panel.
-    if (target_ && target_->turn_off) {
+    // A hand on a key that ignores touches would teach nothing, and one that travels with a sliding
+    // panel would show a drag.
+    if (Moved() || (target_ && target_->turn_off)) {
         if (std::exchange(shown_, false)) hide_();
         return;
     }
     if (idle_seconds_ >= wait_ && !std::exchange(shown_, true)) show_();
+}
+
+bool IdleHint::Moved() {
+    const Vec2 place = ScreenPlace(Owner());
+    const bool moved = place_ && Distance(*place_, place) > kStill;
+    place_ = place;
+    return moved;
 }
 
 void IdleHint::StartOver() {
