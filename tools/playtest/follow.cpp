@@ -61,6 +61,7 @@ struct Shown {
     // What its fingertip touched as it pressed, or where it rested longest, and how near another target.
     Under aimed;
     Reach::Room room;
+    float glove = 1;  // the least share of its glove that lay within the screen's edges
 
     Vec2 RestingPlace() const {
         const auto longest =
@@ -96,6 +97,7 @@ Routine Watch(Shown& shown) {
     for (const Seen* hand = Find(number); hand; hand = Find(number)) {
         const double now = Time::UnscaledNow();
         shown.under.push_back(UnderTip(hand->tip));
+        shown.glove = std::min(shown.glove, hand->on_the_screen);
         if (hand->pressed) {
             if (shown.stroke.empty()) {
                 pressed_at = now;
@@ -149,7 +151,8 @@ void ReportCopy(const Shown& shown, const char* gesture, Vec2 at) {
                           {"reached", PathOf(Reach::TargetAt(at))},
                           {"clear", rounded(shown.room.clear)},
                           {"inside", rounded(shown.room.inside)},
-                          {"moved", rounded(shown.AimedMoved())}});
+                          {"moved", rounded(shown.AimedMoved())},
+                          {"glove", rounded(shown.glove)}});
 }
 
 // Does what the first hand on the screen shows: a tap where it taps or rests, a hold where it holds,

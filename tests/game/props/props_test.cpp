@@ -136,6 +136,8 @@ TEST_F(Props, AHintHandIsSeenOnlyWhereMostOfItsGloveShowsAtLeastHalfOpaque) {
         {"Knock", [&](bool on) { At("Knock").SetPosition(on ? corner : Vec2(-3, 0)); }, false},
         {"Over/Hint", [](bool on) { At("Over/Curtain").SetActive(on); }, false},
         {"Over/Peephole", [](bool on) { At<UiClip>("Over/Peephole").SetEnabled(on); }, false},
+        // A speck is no hand to a child.
+        {"Knock", [](bool on) { At("Knock/Tip").SetLocalScale(Vec2(on ? 0.05f : 1)); }, false},
     };
     for (int i = 0; i < std::ssize(cases); ++i) {
         const auto& [hand, change, seen] = cases[i];
@@ -186,6 +188,19 @@ TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsG
         At("Knock").SetActive(false);
         At("Over/Hint").SetActive(false);
     }
+}
+
+// An interface picture is fitted into its rectangle: its fingertip is not the rectangle's middle.
+TEST_F(Props, AnInterfaceHandIsReportedWhereItsFingertipIsDrawn) {
+    At("Over/Hint").SetActive(true);
+    RunFrames(1);
+    const auto drawn = TouchProbe::ScreenRect(At("Over/Hint/Hand"));
+    const Sprite& sprite = *At<UiImage>("Over/Hint/Hand").sprite;
+    ASSERT_TRUE(drawn);
+    ASSERT_THAT(HintHands::OnScreen(), testing::SizeIs(1));
+    const Vec2 tip = drawn->min + drawn->Size() * sprite.pivot / sprite.rect.Size();
+    EXPECT_LT(Distance(HintHands::OnScreen().front().tip, tip), 1.5f);
+    EXPECT_GT(Distance(drawn->Center(), tip), 10);
 }
 
 TEST_F(Props, ATouchHintPulsesOnItsSpotAndItsToolAnswersOnlyWhileItShows) {
@@ -266,6 +281,28 @@ TEST_F(Props, ATouchDuringItsSlideDoesNotCarryTheRemoteOff) {
     EXPECT_EQ(remote.State(), ControlPanel::ControlState::on);
     EXPECT_TRUE(IsAt("Hoist/Remote", {-1.8f, 1.5f}));
     EXPECT_THAT(heard, ElementsAre("liftUp"));
+}
+
+// A hand that rode in on the sliding remote would show a drag from the screen's edge; one started
+// again would jump off its button while pressed.
+TEST_F(Props, AHelpFingerShowsOnceTheRemoteHasArrivedAndKeepsItsTap) {
+    auto& remote = Remote("Lift");
+    remote.MovePult(true);
+    remote.ShowHelpFinger("top");
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpTop").IsActive());
+    ASSERT_TRUE(RunUntil([&] { return remote.State() == ControlPanel::ControlState::on; }, 1.1f));
+    EXPECT_TRUE(IsAt("Lift/Remote", {-5.2f, 1.5f}));
+    EXPECT_TRUE(At("Lift/Remote/HelpTop").IsActive());
+    const auto& hand = At<SpriteRenderer>("Lift/Remote/HelpTop/Tip/Hand");
+    ASSERT_TRUE(RunUntil([&] { return hand.sprite->ShortName() == "pressed"; }, 1));
+    remote.ShowHelpFinger("top");
+    RunFrames(1);
+    EXPECT_EQ(hand.sprite->ShortName(), "pressed");
+    remote.ShowHelpFinger("bottom");
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpTop").IsActive());
+    EXPECT_TRUE(At("Lift/Remote/HelpBottom").IsActive());
 }
 
 TEST_F(Props, ADraggedCardBlocksPagingUntilItIsBack) {

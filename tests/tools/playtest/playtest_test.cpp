@@ -106,7 +106,11 @@ TEST_F(Playtest, FollowingTheHandsOnlyTouchesAndWaitsAndReplaysToTheSameTrace) {
         EXPECT_THAT(step,
                     testing::MatchesRegex("(wait [0-9.]+|down [0-9]+ [0-9]+ 0|move [0-9]+ [0-9]+ 0|up 0)"));
     }
-    EXPECT_EQ(Play(options + "script run").trace, followed.trace);
+    // The copies are follow's own report, which a script does not make.
+    std::vector<std::string> played = followed.trace;
+    std::erase_if(played, [](const std::string& line) { return line.find(R"("ev":"copy")") != line.npos; });
+    EXPECT_LT(played.size(), followed.trace.size());
+    EXPECT_EQ(Play(options + "script run").trace, played);
 }
 
 // A hand that no child could see is not followed: one under an opaque picture, a faint one, one with
@@ -141,6 +145,29 @@ TEST_F(Playtest, FollowingActsOnlyOnHandsThatAChildCouldSee) {
         EXPECT_EQ(has(followed.trace, R"("ev":"hint")"), seen) << at << hand << over;
         EXPECT_EQ(has(Lines("run"), "down "), seen) << at << hand << over;
     }
+}
+
+// Each copied gesture says what the hand touched and what the copy reached, with the room round the
+// fingertip: a unit of the world is 0.095 screen heights here.
+TEST_F(Playtest, FollowingReportsWhatEachCopiedTouchReached) {
+    folder.Write("test-assets/scenes/Hinted.yaml", R"(objects:
+  - {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {}, PointerRayCaster: {}}
+  - {name: Go, CircleCollider: {radius: 0.5}, GoToSceneButton: {target: Hangar}}
+  - {name: Beside, at: [1.3, 0], CircleCollider: {radius: 0.5}}
+  - {name: Hand, template: hints/tapping_hand})");
+    const Outcome followed = Play("--scene Hinted --size 480x270 follow");
+    ASSERT_EQ(followed.status, 0);
+    const auto copy = std::ranges::find_if(
+        followed.trace, [](const std::string& line) { return line.find(R"("ev":"copy")") != line.npos; });
+    ASSERT_NE(copy, followed.trace.end());
+    EXPECT_THAT(*copy, HasSubstr(R"("hand":0,"gesture":"tap","x":240,"y":135,"aimed":"Go","reached":"Go")"));
+    float clear = 0, inside = 0, moved = -1, glove = 0;
+    std::sscanf(copy->substr(copy->find(R"("clear")")).c_str(),
+                R"("clear":%f,"inside":%f,"moved":%f,"glove":%f)", &clear, &inside, &moved, &glove);
+    EXPECT_NEAR(clear, 0.8f * 0.095f, 0.003f);
+    EXPECT_NEAR(inside, 0.5f * 0.095f, 0.003f);
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(glove, 1);
 }
 
 // A hand that taps one point for ever: the run misses its goal, but every touch is in the record.
