@@ -83,6 +83,8 @@ void TutorialManager::PulseWishedButton() {
     currentButton = buttons[car->PaintingColor()];
     if (!currentButton) return Log::Info("currentButton Null");
     Pulse(currentButton->Owner(), rangeButtonScale);
+    // It rides on the button, so that it waits, as idle hands do, while the panel slides away with it.
+    buttonHand->SetParent(&currentButton->Owner());
     buttonHand->SetPosition(currentButton->Owner().Position());
     buttonHand->SetActive(true);
 }

@@ -20,7 +20,9 @@ constexpr const char* kLaugh = "rad";
 constexpr float kLegTime = 2;
 constexpr float kDoorDelay = 1;
 constexpr float kOkayDelay = 1;
-constexpr float kWishTime = 3;
+// From the picture's reveal: its hand asks for a zoom, and a child who copies it needs the cloud still
+// there once the screen has darkened.
+constexpr float kWishTime = 4.5f;
 constexpr float kWorkerWalkTime = 4;
 constexpr float kDetailsDelay = 3;
 constexpr float kCameraTime = 4;
@@ -144,10 +146,9 @@ void GameManager::LeaveCar() {
 }
 
 void GameManager::ShowTask() {
-    exampleManager->ShowExample({});
+    exampleManager->ShowExample({this, [this] { After(kWishTime, &GameManager::ClearStage); }});
     driver->SetAnim(kIdle, true);
     Tween::After(kOkayDelay, {worker.Get(), &Worker::Okay}).Unscaled();
-    After(kWishTime, &GameManager::ClearStage);
 }
 
 void GameManager::ClearStage() {
