@@ -1,22 +1,9 @@
 #include "game/tutorial/idle_hint.h"
 
-#include "engine/input/gestures.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
+#include "game/tutorial/stillness.h"
 
 namespace game {
-namespace {
-
-constexpr float kStill = 0.5f;  // pixels a frame
-
-Vec2 ScreenPlace(const Object& object) {
-    if (const auto* canvas = object.GetInParents<Canvas>()) return canvas->ToScreen(object.Position());
-    const Camera* camera = Gestures::ActiveCamera();
-    return camera ? camera->WorldToScreen(object.Position()) : Vec2(object.Position());
-}
-
-}  // namespace
 
 void IdleHint::Describe(Schema& schema) {
     schema.Optional("wait", wait_, kSeconds);
@@ -43,8 +30,8 @@ void IdleHint::OnUpdate() {
 }
 
 bool IdleHint::Moved() {
-    const Vec2 place = ScreenPlace(Owner());
-    const bool moved = place_ && Distance(*place_, place) > kStill;
+    const Vec2 place = Stillness::ScreenPlace(Owner());
+    const bool moved = place_ && Stillness::Moved(*place_, place);
     place_ = place;
     return moved;
 }
