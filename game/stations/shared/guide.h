@@ -29,7 +29,6 @@ protected:
 
 private:
     void SetDragged(const Handle<Object>& item);
-    void TurnGloveToRoom();
 
     Handle<FingerSwipe> dragging_hand_;
     Handle<Object> drag_goal_;  // an empty object for that hand to aim at

@@ -10,6 +10,7 @@
 #include "game/core/panels/sliding_panels.h"
 #include "game/core/panels/snap_scroll_rect.h"
 #include "game/tutorial/finger_swipe.h"
+#include "game/tutorial/glove_room.h"
 #include "game/tutorial/hint_hands.h"
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
@@ -201,6 +202,51 @@ TEST_F(Props, AnInterfaceHandIsReportedWhereItsFingertipIsDrawn) {
     const Vec2 tip = drawn->min + drawn->Size() * sprite.pivot / sprite.rect.Size();
     EXPECT_LT(Distance(HintHands::OnScreen().front().tip, tip), 1.5f);
     EXPECT_GT(Distance(drawn->Center(), tip), 10);
+}
+
+// A hand that rode a sliding panel or a gliding camera would show a child a drag where a tap is meant.
+TEST_F(Props, AHandWaitsUntilItsSpotRestsOnTheScreen) {
+    At("Lazy").SetActive(true);
+    Tween::MoveX(At("Lazy"), 4, 2);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(At("Lazy/Hand").IsActiveSelf());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(At("Lazy/Hand").IsActiveSelf());
+
+    auto& poke = At<FingerSwipe>("Poke");
+    Tween::MoveX(At("To"), 6, 1);
+    poke.OnWhenStill();
+    RunSeconds(0.9f);
+    EXPECT_FALSE(poke.FingerState());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(poke.FingerState());
+    // Put off while it waits, it stays off.
+    poke.Off();
+    Tween::MoveX(At("To"), 5, 0.5f);
+    poke.OnWhenStill();
+    poke.Off();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(poke.FingerState());
+}
+
+// Near a side of the screen the glove turns to the other side, where it shows whole.
+TEST_F(Props, AGloveNearASideOfTheScreenIsMirroredToTheOther) {
+    Object& knock = At("Knock");
+    const auto& glove = At<SpriteRenderer>("Knock/Tip/Hand");
+    knock.SetActive(true);
+    const auto& camera = At<Camera>("Camera");
+    for (const float across : {0.5f, 0.97f, 0.03f}) {
+        const Vec2 spot = camera.ScreenToWorld(Vec2(across * float(Screen::Width()), Screen::Height() / 2.f));
+        knock.SetPosition(spot);
+        RunFrames(1);
+        GloveRoom::MirrorToRoom(knock, glove, spot, spot);
+        RunFrames(1);
+        const auto drawn = TouchProbe::ScreenRect(glove.Owner());
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->min.x, 0) << across;
+        EXPECT_LE(drawn->max.x, float(Screen::Width())) << across;
+        EXPECT_EQ(knock.LocalScale().x<0, across> 0.9f) << across;
+    }
 }
 
 TEST_F(Props, ATouchHintPulsesOnItsSpotAndItsToolAnswersOnlyWhileItShows) {
