@@ -3,14 +3,11 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/roster.h"
 #include "engine/core/trace.h"
-#include "engine/input/gestures.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sight.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/touch_probe.h"
 #include "framework/core/service_container.h"
 
 namespace game::HintHands {

@@ -14,7 +14,7 @@ namespace game::HintHands {
 
 struct Seen {
     int hand = 0;  // the smallest number that was free when it showed; kept while it is seen
-    Vec2 tip{0};   // the point that its fingertip touches, in screen pixels from the bottom left
+    Vec2 tip{0};   // where the fingertip of its picture is drawn, in screen pixels from the bottom left
     bool pressed = false;
     float on_the_screen = 1;  // the share of its glove within the screen's edges
 };
