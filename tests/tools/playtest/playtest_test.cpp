@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <regex>
 
 #include "engine/scene/assets.h"
 #include "tests/support/support.h"
@@ -168,6 +169,39 @@ TEST_F(Playtest, FollowingReportsWhatEachCopiedTouchReached) {
     EXPECT_NEAR(inside, 0.5f * 0.095f, 0.003f);
     EXPECT_EQ(moved, 0);
     EXPECT_EQ(glove, 1);
+}
+
+// Runs in which a hand pressed on a remote still sliding in, rode the rising win panel, pointed beside
+// the checkout's coins, or at tuning's zoom for too short a time, or cut its glove at the screen's
+// edge: every copy a fingertip off now reaches what the hand touched, which stood still, well clear
+// of any other target, with the whole glove on the screen.
+TEST_F(Playtest, EveryCopiedTouchReachesTheStillTargetOfAWholeHand) {
+    const char* runs[] = {
+        "--scene TireService --pref CurrentTaskTireService=0 --seed 500101 --size 800x600",
+        "--scene TireService --pref CurrentTaskTireService=1 --seed 500115 --size 1366x768",
+        "--scene Road --seed 500058 --size 1920x1080 --language Russian",
+        "--scene Refill --pref RefillTask=checkBox --seed 500028 --size 1920x1080 --language Russian",
+        "--scene Tuning --pref CarsTuning=0 --seed 500221 --size 800x600",
+        "--scene Workshop --pref BrokenEngineDetail=battery --seed 96004 --size 800x600",
+    };
+    const std::regex copy(
+        R"re("aimed":"([^"]*)","reached":"([^"]*)","clear":([0-9.]+),"inside":[0-9.]+,"moved":([0-9.]+),"glove":([0-9.]+))re");
+    for (const char* run : runs) {
+        const Outcome followed = Play(std::string(run) + " follow --reach 0.03");
+        EXPECT_EQ(followed.status, 0) << run;
+        int copies = 0;
+        for (const std::string& line : followed.trace) {
+            std::smatch fields;
+            if (!std::regex_search(line, fields, copy)) continue;
+            ++copies;
+            EXPECT_FALSE(fields[1].str().empty()) << run << line;
+            EXPECT_EQ(fields[2], fields[1]) << run << line;
+            EXPECT_GE(std::stof(fields[3]), 0.03f) << run << line;
+            EXPECT_EQ(std::stof(fields[4]), 0) << run << line;
+            EXPECT_EQ(std::stof(fields[5]), 1) << run << line;
+        }
+        EXPECT_GT(copies, 1) << run;
+    }
 }
 
 // A hand that taps one point for ever: the run misses its goal, but every touch is in the record.
