@@ -245,7 +245,8 @@ TEST_F(Props, AGloveNearASideOfTheScreenIsMirroredToTheOther) {
         ASSERT_TRUE(drawn);
         EXPECT_GE(drawn->min.x, 0) << across;
         EXPECT_LE(drawn->max.x, float(Screen::Width())) << across;
-        EXPECT_EQ(knock.LocalScale().x<0, across> 0.9f) << across;
+        const bool mirrored = knock.LocalScale().x < 0;
+        EXPECT_EQ(mirrored, across > 0.9f) << across;
     }
 }
 
