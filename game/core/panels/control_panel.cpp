@@ -24,9 +24,10 @@ void ControlPanel::Describe(Schema& schema) {
     schema.Operation("ShowHelpFinger", this, &ControlPanel::ShowHelpFinger);
 }
 
+// Its buttons no longer answer, and a hand left on them would ride the slide away.
 void ControlPanel::TurnOffAndHideControlPanel() {
     state = ControlState::off;
-    waitingFinger.clear();
+    HideHelpFinger();
     Tween::Move(Owner(), startPoint->Position(), kSlideSeconds);
 }
 

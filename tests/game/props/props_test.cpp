@@ -330,9 +330,9 @@ TEST_F(Props, ATouchDuringItsSlideDoesNotCarryTheRemoteOff) {
     EXPECT_THAT(heard, ElementsAre("liftUp"));
 }
 
-// A hand that rode in on the sliding remote would show a drag from the screen's edge; one started
-// again would jump off its button while pressed.
-TEST_F(Props, AHelpFingerShowsOnceTheRemoteHasArrivedAndKeepsItsTap) {
+// A hand that rode in on the sliding remote, or out on it, would show a drag from or to the screen's
+// edge; one started again would jump off its button while pressed.
+TEST_F(Props, AHelpFingerShowsOnlyWhileTheRemoteIsOnAndKeepsItsTap) {
     auto& remote = Remote("Lift");
     remote.MovePult(true);
     remote.ShowHelpFinger("top");
@@ -350,6 +350,10 @@ TEST_F(Props, AHelpFingerShowsOnceTheRemoteHasArrivedAndKeepsItsTap) {
     RunFrames(1);
     EXPECT_FALSE(At("Lift/Remote/HelpTop").IsActive());
     EXPECT_TRUE(At("Lift/Remote/HelpBottom").IsActive());
+    // Switched off, it slides away without its hand.
+    remote.TurnOffAndHideControlPanel();
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpBottom").IsActive());
 }
 
 TEST_F(Props, ADraggedCardBlocksPagingUntilItIsBack) {
