@@ -76,6 +76,23 @@ float OpacityAt(const DrawList& list, const Piece& piece, Vec2 point) {
     return alpha;
 }
 
+// Where the sprite's pivot lies on the screen, and how many pixels a texel spans, through a piece's
+// first triangle.
+void Placement(const DrawList& list, const Piece& piece, const Sprite& sprite, Sight::Glimpse& glimpse) {
+    const Vertex &a = list.vertices[piece.first], &b = list.vertices[piece.first + 1],
+                 &c = list.vertices[piece.first + 2];
+    const Vec2 size = sprite.texture->Size();
+    const Vec2 ta = a.uv * size, tb = b.uv * size, tc = c.uv * size;
+    const auto pixel = [](Vec2 position) { return (position + 1.0f) / 2.0f * Screen::Size(); };
+    const Vec2 pa = pixel(a.position), pb = pixel(b.position), pc = pixel(c.position);
+    const float texel_area = Cross(tb - ta, tc - ta);
+    if (texel_area == 0) return;
+    glimpse.pixels_per_texel = std::sqrt(std::abs(Cross(pb - pa, pc - pa) / texel_area));
+    const Vec2 to = sprite.rect.min + sprite.pivot - ta;
+    const Vec2 w = Vec2(Cross(to, tc - ta), Cross(tb - ta, to)) / texel_area;
+    glimpse.pivot = pa + (pb - pa) * w.x + (pc - pa) * w.y;
+}
+
 struct Cover {
     const DrawList* list;
     const Piece* piece;
@@ -88,15 +105,22 @@ Sight::Sight(const Renderer& renderer) : picture_(Picture::RecordOver(renderer, 
 }
 
 float Sight::ShareShown(const Object& drawn, const Sprite& sprite, float opacity) const {
+    return Look(drawn, sprite, opacity).shown;
+}
+
+Sight::Glimpse Sight::Look(const Object& drawn, const Sprite& sprite, float opacity) const {
     const Rect screen{Vec2(-1), Vec2(1)};
     const Texture& texture = *sprite.texture;
     const Rect texels{sprite.rect.min / texture.Size(), sprite.rect.max / texture.Size()};
-    float best = 0;
+    Glimpse best;
+    bool chosen = false;
     for (auto view = picture_.views.begin(); view != picture_.views.end(); ++view) {
         const DrawList& list = view->list;
-        int shape = 0, shown = 0;
+        int shape = 0, shown = 0, inside = 0;
+        const Piece* first = nullptr;
         for (auto own = list.pieces.begin(); own != list.pieces.end(); ++own) {
             if (own->drawn != &drawn || own->surface.texture != sprite.texture) continue;
+            if (!first) first = &*own;
             const Rect bounds = OnTheScreen(own->bounds, view->area);
             // Whatever is drawn after it and may lie over it.
             std::vector<Cover> covers;
@@ -120,7 +144,9 @@ float Sight::ShareShown(const Object& drawn, const Sprite& sprite, float opacity
                     const float own_alpha = AlphaAt(texture, *uv);
                     if (own_alpha < 0.5f) continue;
                     ++shape;
-                    if (!screen.Contains(point) || !PlaceOn(list, *own, point)) continue;
+                    if (!screen.Contains(point)) continue;
+                    ++inside;
+                    if (!PlaceOn(list, *own, point)) continue;
                     float alpha = own_alpha * tint;
                     for (const Cover& cover : covers)
                         alpha *= 1 - OpacityAt(*cover.list, *cover.piece, point);
@@ -128,7 +154,11 @@ float Sight::ShareShown(const Object& drawn, const Sprite& sprite, float opacity
                 }
             }
         }
-        if (shape > 0) best = std::max(best, float(shown) / float(shape));
+        const float share = shape > 0 ? float(shown) / float(shape) : 0;
+        if (shape == 0 || (chosen && share <= best.shown)) continue;
+        chosen = true;
+        best = {share, float(inside) / float(shape), {}, 0};
+        Placement(list, *first, sprite, best);
     }
     return best;
 }

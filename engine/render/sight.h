@@ -19,6 +19,15 @@ public:
     // away included. Where several cameras draw it, the picture that shows most of it.
     float ShareShown(const Object& drawn, const Sprite& sprite, float opacity) const;
 
+    // The same, with where and how large that picture is drawn.
+    struct Glimpse {
+        float shown = 0;          // as ShareShown
+        float on_the_screen = 0;  // the share of its shape within the screen's edges, covered or not
+        Vec2 pivot{0};            // where the sprite's pivot is drawn, in screen pixels from the bottom left
+        float pixels_per_texel = 0;
+    };
+    Glimpse Look(const Object& drawn, const Sprite& sprite, float opacity) const;
+
 private:
     Picture picture_;
 };

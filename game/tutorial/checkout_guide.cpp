@@ -3,6 +3,11 @@
 #include "game/tutorial/finger_swipe.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view kGrip = "Grip";
+
+}  // namespace
 
 void CheckoutGuide::Describe(Schema& schema) {
     schema.Required("pips", pips);
@@ -62,7 +67,9 @@ void CheckoutGuide::ShowHint() {
     Object* piece = NextPiece();
     if (!piece) return;
     carried->sprite = piece->Child(0).Require<SpriteRenderer>().sprite;
-    finger->SetStartPosition(piece);
+    // A piece that others may cover in part says where it shows for sure.
+    Object* grip = piece->Find(kGrip);
+    finger->SetStartPosition(grip ? grip : piece);
     finger->On();
 }
 

@@ -1,6 +1,7 @@
 #include "game/tutorial/finger_swipe.h"
 
 #include "game/core/pulse.h"
+#include "game/tutorial/stillness.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ void FingerSwipe::Describe(Schema& schema) {
     schema.Optional("pressed", pressed);
     schema.Operation("On", this, &FingerSwipe::On);
     schema.Operation("Off", this, &FingerSwipe::Off);
+    schema.Operation("OnWhenStill", this, &FingerSwipe::OnWhenStill);
 }
 
 void FingerSwipe::SetUp() {
@@ -54,7 +56,18 @@ void FingerSwipe::On() {
     Press(state == State::swipe || (state == State::swipe_2 && moveToTarget));
 }
 
+void FingerSwipe::OnWhenStill() {
+    waiting_ = StartRoutine(ShowWhenStill());
+}
+
+Routine FingerSwipe::ShowWhenStill() {
+    if (!finger || !image) SetUp();
+    co_await Stillness::UntilStill(targetPositionTouch ? *targetPositionTouch : *finger);
+    On();
+}
+
 void FingerSwipe::Off() {
+    waiting_.Stop();
     if (!finger || !image) SetUp();
     m_IsFingerStart = false;
     if (touchHandler) touchHandler->SetEnabled(false);

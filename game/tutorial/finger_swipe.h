@@ -14,12 +14,15 @@ public:
     // A sliding finger that lacks its start or its target stays hidden.
     void On();
     void Off();
+    // On once its spot has come to rest on the screen, as under a camera that still glides.
+    void OnWhenStill();
 
     void SetTarget(Handle<Object> position) { targetPositionSwipe = position; }
     void SetStartPosition(Handle<Object> position);  // also puts the finger there
 
     bool FingerState() const;  // whether a camera sees the finger
     SpriteTouchHandler* TouchHandler() const { return touchHandler.Get(); }
+    const SpriteRenderer* Image() const { return image.Get(); }  // the glove, whose origin is the fingertip
 
     void Describe(Schema& schema) override;
 
@@ -35,6 +38,7 @@ private:
     bool IsAt(const Object& point) const;
     void StepTowards(const Object& point);
     void Press(bool pressing);
+    Routine ShowWhenStill();
 
     Handle<SpriteTouchHandler> touchHandler;  // enabled only while the hint shows
     Handle<Object> finger;                    // none: the first child
@@ -50,6 +54,7 @@ private:
     SpriteRef pressed;             // shown while the finger slides towards its target
     SpriteRef up_;                 // the image's own picture
     bool m_IsFingerStart = false;
+    RoutineHandle waiting_;  // for OnWhenStill, until the spot rests or the hint is put off
 };
 
 }  // namespace game

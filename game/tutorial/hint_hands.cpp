@@ -3,36 +3,38 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/roster.h"
 #include "engine/core/trace.h"
-#include "engine/input/gestures.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sight.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/touch_probe.h"
 #include "framework/core/service_container.h"
 
 namespace game::HintHands {
 namespace {
 
 // The hand's two pictures; the origin of each is its fingertip. The tutorial skeleton wears them, by
-// their short names, in its slot "Hand" on the bone "hand".
+// their short names, in its slot "Hand".
 constexpr std::string_view kUp = "ui/hand:up";
 constexpr std::string_view kPressed = "ui/hand:pressed";
 constexpr std::string_view kSkeletonUp = "up";
 constexpr std::string_view kSkeletonPressed = "pressed";
 constexpr const char* kSkeletonSlot = "Hand";
-constexpr const char* kSkeletonBone = "hand";
 
-// The hand is seen where most of the glove shows on the screen at least half opaque.
+// The hand is seen where most of the glove shows on the screen at least half opaque, at no less than
+// half its usual size: a speck is no hand to a child.
 constexpr float kOpacity = 0.5f;
 constexpr float kMostOf = 0.5f;
+constexpr float kLeastSize = 0.5f;
+// Pictures are drawn at 100 pixels a unit for a screen 1080 pixels high.
+constexpr float kArtPixelsPerUnit = 100;
+constexpr float kArtScreenHeight = 1080;
 
 struct Look {
     Object* drawn;
     Vec2 tip;
     bool pressed;
+    float on_the_screen = 1;
 };
 
 // A picture of the hand, before it is known whether anything hides it.
@@ -53,11 +55,16 @@ bool OnTheScreen(Vec2 tip) {
     return Screen::Bounds().Contains(tip);
 }
 
-// A picture of the hand, unless it is clear.
+// A picture of the hand, unless it is clear. Where it is drawn is for the sight to tell.
 std::optional<Look> HandIn(Object& owner, const SpriteRef& sprite, float alpha) {
     const auto pressed = PressedIn(sprite);
     if (!pressed || alpha <= 0) return std::nullopt;
-    return Look{&owner, TouchProbe::ScreenPosition(owner), *pressed};
+    return Look{&owner, Vec2(0), *pressed};
+}
+
+float UsualPixelsPerTexel(const Sprite& sprite) {
+    return kArtPixelsPerUnit / sprite.pixels_per_unit * static_cast<float>(Screen::Height()) /
+           kArtScreenHeight;
 }
 
 // In the order in which the renderers run, as each kind's own list has them.
@@ -75,12 +82,9 @@ std::vector<Candidate> ConsiderRenderers() {
         const bool pressed = shown == kSkeletonPressed;
         if (!pressed && shown != kSkeletonUp) continue;
         if (skeleton->color.a * skeleton->SlotColor(kSkeletonSlot).a <= 0) continue;
-        const Camera* camera = Gestures::ActiveCamera();
-        if (!camera) continue;
-        found.push_back(
-            {{&skeleton->Owner(), camera->WorldToScreen(skeleton->BonePosition(kSkeletonBone)), pressed},
-             Sprite::Find(std::string(pressed ? kPressed : kUp)),
-             skeleton});
+        found.push_back({{&skeleton->Owner(), Vec2(0), pressed},
+                         Sprite::Find(std::string(pressed ? kPressed : kUp)),
+                         skeleton});
     }
     if (sprites && found.size() > 1) {
         const auto& renderers = Roster<Renderer>::All();
@@ -121,16 +125,23 @@ std::vector<Candidate> ConsiderInterface() {
     return found;
 }
 
+// The fingertip is where the picture's origin is drawn, in the camera or canvas that shows most of it.
 std::vector<Look> LookAround() {
     std::vector<Candidate> candidates = ConsiderRenderers();
     std::ranges::move(ConsiderInterface(), std::back_inserter(candidates));
     std::vector<Look> looks;
     for (const Candidate& candidate : candidates) {
-        if (!candidate.sprite || !OnTheScreen(candidate.look.tip)) continue;
+        if (!candidate.sprite) continue;
         const Sight sight(*candidate.renderer);
-        if (sight.ShareShown(*candidate.look.drawn, *candidate.sprite, kOpacity) > kMostOf) {
-            looks.push_back(candidate.look);
+        const Sight::Glimpse glimpse = sight.Look(*candidate.look.drawn, *candidate.sprite, kOpacity);
+        if (!OnTheScreen(glimpse.pivot) || glimpse.shown <= kMostOf ||
+            glimpse.pixels_per_texel < kLeastSize * UsualPixelsPerTexel(*candidate.sprite)) {
+            continue;
         }
+        Look look = candidate.look;
+        look.tip = glimpse.pivot;
+        look.on_the_screen = glimpse.on_the_screen;
+        looks.push_back(look);
     }
     return looks;
 }
@@ -186,6 +197,7 @@ void Watch::Follow(const std::vector<Look>& looks) {
             Report(known->seen, "show");
         }
         known->seen.tip = look.tip;
+        known->seen.on_the_screen = look.on_the_screen;
         if (std::exchange(known->seen.pressed, look.pressed) != look.pressed) {
             Report(known->seen, look.pressed ? "press" : "release");
         }

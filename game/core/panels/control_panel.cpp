@@ -24,8 +24,10 @@ void ControlPanel::Describe(Schema& schema) {
     schema.Operation("ShowHelpFinger", this, &ControlPanel::ShowHelpFinger);
 }
 
+// Its buttons no longer answer, and a hand left on them would ride the slide away.
 void ControlPanel::TurnOffAndHideControlPanel() {
     state = ControlState::off;
+    HideHelpFinger();
     Tween::Move(Owner(), startPoint->Position(), kSlideSeconds);
 }
 
@@ -35,13 +37,25 @@ void ControlPanel::MovePult(bool isShowPult) {
     Release(isShowPult);
 }
 
+// A hand that rode in on the sliding remote would show a child a drag from the screen's edge. One that
+// already shows keeps its tap: started again, it would jump off the button while pressed.
 void ControlPanel::ShowHelpFinger(const std::string& finger) {
+    if ((finger == "top" && helpFingerTop->IsActiveSelf()) ||
+        (finger == "bottom" && helpFingerBottom->IsActiveSelf()))
+        return;
     HideHelpFinger();
-    if (finger == "top") helpFingerTop->SetActive(true);
-    if (finger == "bottom") helpFingerBottom->SetActive(true);
+    waitingFinger = finger;
+    if (state == ControlState::on) ShowWaitingFinger();
+}
+
+void ControlPanel::ShowWaitingFinger() {
+    if (waitingFinger == "top") helpFingerTop->SetActive(true);
+    if (waitingFinger == "bottom") helpFingerBottom->SetActive(true);
+    waitingFinger.clear();
 }
 
 void ControlPanel::HideHelpFinger() {
+    waitingFinger.clear();
     helpFingerTop->SetActive(false);
     helpFingerBottom->SetActive(false);
 }
@@ -87,6 +101,7 @@ Routine ControlPanel::dragPanel() {
     StartControlEvent(pressUpButton ? "LiftUp" : "PutDown");
     state = ControlState::on;
     pressUpButton = !pressUpButton;
+    ShowWaitingFinger();
 }
 
 void ControlPanel::Release(bool slide_down) {
@@ -116,6 +131,7 @@ void ControlPanel::Arrive() {
     StartControlEvent(lifts ? "liftUp" : "putDown");
     if (!lifts) isFirstShowTutorial = false;
     state = ControlState::on;
+    ShowWaitingFinger();
 }
 
 void ControlPanel::ReportSlideBack() {

@@ -18,7 +18,8 @@ public:
     void MovePult(bool isShowPult);
     void MovePlatform() { Release(OnTouchShowPanel); }
 
-    void ShowHelpFinger(const std::string& finger);  // "top" or "bottom"
+    // "top" or "bottom"; while the remote still slides, once it has arrived and its buttons answer.
+    void ShowHelpFinger(const std::string& finger);
     void HideHelpFinger();
 
     ControlState State() const { return state; }
@@ -44,6 +45,7 @@ private:
     void TryButton(const Collider& button, const std::string& name);
     void ShowPressed(const Collider& button, bool pressed);
     bool IsBetweenEnds(float y) const;
+    void ShowWaitingFinger();
 
     Handle<Object> startPoint;
     Handle<Object> positionForWork;
@@ -58,6 +60,7 @@ private:
     bool liftPlatform = true;   // picks the text of the slides' notifications
     bool pressUpButton = true;  // picks the text of a pull's arrival
     bool isFirstShowTutorial = true;
+    std::string waitingFinger;  // asked for while the remote was on its way
 };
 
 }  // namespace game

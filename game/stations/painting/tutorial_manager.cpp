@@ -3,12 +3,14 @@
 #include "engine/scene/stage.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/shared/pulse.h"
+#include "game/tutorial/glove_room.h"
 
 namespace game::Painting {
 namespace {
 
 constexpr float kFirstTimeWait = 1;
 constexpr float kReadyCheckSeconds = 0.1f;
+constexpr std::string_view kButtonGlove = "Hand/Tip/Hand";  // in the idle hand's tapping hand
 
 }  // namespace
 
@@ -83,7 +85,13 @@ void TutorialManager::PulseWishedButton() {
     currentButton = buttons[car->PaintingColor()];
     if (!currentButton) return Log::Info("currentButton Null");
     Pulse(currentButton->Owner(), rangeButtonScale);
-    buttonHand->SetPosition(currentButton->Owner().Position());
+    // It rides on the button, so that it waits, as idle hands do, while the panel slides away with it.
+    buttonHand->SetParent(&currentButton->Owner());
+    const Vec2 spot = currentButton->Owner().Position();
+    buttonHand->SetPosition(spot);
+    if (const auto* glove = buttonHand->Find(kButtonGlove)) {
+        GloveRoom::MirrorToRoom(*buttonHand, glove->Require<SpriteRenderer>(), spot, spot);
+    }
     buttonHand->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "game/stations/refuel/game_manager.h"
 #include "game/stations/refuel/tank_close_up.h"
 #include "game/tutorial/gestures/standing_gestures.h"
+#include "game/tutorial/stillness.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,14 @@ void FingerRefill::OnEnable() {
 }
 
 void FingerRefill::PlayFingerTutorialTup() {
-    if (isTupCap) return;
+    if (!isTupCap) StartRoutine(TapOnceStill());
+}
+
+// The camera's glide still ends when the car has stopped; a hand on the flap would ride with it.
+Routine FingerRefill::TapOnceStill() {
     const Object& cap = gameManager->CurrentCar().Cap();
+    co_await Stillness::UntilStill(cap);
+    if (isTupCap) co_return;
     fingerTutorial = &FingerTutorial::Of(Tap(cap, /*scaleWhileTap=*/false).SetLoops(Tween::kForever));
     fingerTutorial->Play();
 }

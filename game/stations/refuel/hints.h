@@ -35,6 +35,7 @@ public:
 
 private:
     void OnEnable() override;
+    Routine TapOnceStill();
 
     Handle<Refill::GameManager> gameManager;
     Handle<Object> FingerTwistPos;

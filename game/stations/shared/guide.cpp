@@ -1,5 +1,7 @@
 #include "game/stations/shared/guide.h"
 
+#include "game/tutorial/glove_room.h"
+
 namespace game {
 
 void Guide::Describe(Schema& schema) {
@@ -30,6 +32,9 @@ void Guide::SetDragged(const Handle<Object>& item) {
     if (!item) return;
     dragging_hand_->SetStartPosition(item);
     dragging_hand_->SetTarget(drag_goal_);
+    if (const SpriteRenderer* glove = dragging_hand_->Image()) {
+        GloveRoom::MirrorToRoom(dragging_hand_->Owner(), *glove, item->Position(), drag_goal_->Position());
+    }
     dragging_hand_->On();
 }
 

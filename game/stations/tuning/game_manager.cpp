@@ -20,7 +20,9 @@ constexpr const char* kLaugh = "rad";
 constexpr float kLegTime = 2;
 constexpr float kDoorDelay = 1;
 constexpr float kOkayDelay = 1;
-constexpr float kWishTime = 3;
+// From the driver's arrival: the cloud's 0.6 s fade-in, then 4.5 s in which its hand asks for a zoom,
+// so that a child who copies it finds the cloud still there once the screen has darkened.
+constexpr float kWishTime = 5.1f;
 constexpr float kWorkerWalkTime = 4;
 constexpr float kDetailsDelay = 3;
 constexpr float kCameraTime = 4;

@@ -45,8 +45,9 @@ Routine Pistol::Introduce() {
     Tween::MoveY(Owner(), 0, kGunRiseSeconds);
 }
 
+// Once the gun has risen: a hand that pressed on its way up would show a stroke where it no longer is.
 Routine Pistol::OfferHint() {
-    co_await Wait::Seconds(kGunRisesAfter);
+    co_await Wait::Seconds(kGunRisesAfter + kGunRiseSeconds);
     onShowFinger()();
     isFirstTup = true;
 }

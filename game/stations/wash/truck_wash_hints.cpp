@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "game/stations/wash/wash_controller.h"
+#include "game/tutorial/glove_room.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,7 @@ void FingerWash::Sweep(Vec3 from, Vec3 to) {
     reminder_.Kill();
     sprite->SetEnabled(true);
     finger->SetPosition(from);
+    GloveRoom::MirrorToRoom(*finger, *sprite, Vec2(from), Vec2(to));
     sweep_ = Tween::Move(*finger, to, kSweepSeconds).Loops(kSweeps).OnComplete({this, &FingerWash::Remind});
 }
 
@@ -64,6 +66,7 @@ void FingerWash::Remind() {
     reminder_.Kill();
     sprite->SetEnabled(true);
     finger->SetPosition(from);
+    GloveRoom::MirrorToRoom(*finger, *sprite, from, to);
     reminder_ =
         Tween::Move(*finger, Vec3(to, 0), kReminderSeconds).Eased(Ease::InOutSine).Loops(Tween::kForever);
 }

@@ -119,8 +119,14 @@ TEST(BodyShop, AChildWhoOnlyFollowsTheHandsGetsThrough) {
     EXPECT_EQ(TimesHeard("detali no"), 0);
     EXPECT_FALSE(World::Find<IdleHint>());
 
-    ASSERT_TRUE(RunUntil([] { return At("Hints/ButtonHand/Hand").IsActive(); }, 5));
-    Tap(Spot::InWorld(At("Hints/ButtonHand").Position()));
+    // The colour's hand rides on its button.
+    const auto colour_hand = [] {
+        const IdleHint* idle = World::Find<IdleHint>();
+        return idle && idle->Owner().Find("Hand")->IsActive() ? &idle->Owner() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return colour_hand() != nullptr; }, 5));
+    EXPECT_TRUE(colour_hand()->IsWithin(At("Colors/Panel")));
+    Tap(Spot::InWorld(colour_hand()->Position()));
 
     EXPECT_TRUE(SprayWhereTheFingerLeads());
 }

@@ -1,5 +1,6 @@
 #include "tools/playtest/players/checkout.h"
 
+#include "engine/ui/touch_probe.h"
 #include "framework/core/buffer_manager.h"
 #include "game/core/money/checkout.h"
 #include "game/tutorial/finger_swipe.h"
@@ -101,7 +102,8 @@ TEST_F(Checkout, AFingerShowsAPieceThatFitsUntilTheChildActs) {
     for (const auto& [pile, picture] : steps) {
         ASSERT_TRUE(RunUntil([&] { return hint.FingerState(); }, 5));
         const Object& piece = *Pile("Wallet/" + pile).back();
-        EXPECT_LT(Distance(At("Checkout/Hint/Finger").Position(), piece.Position()), 0.2f) << pile;
+        EXPECT_TRUE(TouchProbe::At(TouchProbe::ScreenPosition(At("Checkout/Hint/Finger"))).Reaches(piece))
+            << pile;
         EXPECT_EQ(carried->ShortName(), picture);
         Pay(pile);
         EXPECT_FALSE(hint.FingerState() || carried);

@@ -10,6 +10,7 @@
 #include "game/core/panels/sliding_panels.h"
 #include "game/core/panels/snap_scroll_rect.h"
 #include "game/tutorial/finger_swipe.h"
+#include "game/tutorial/glove_room.h"
 #include "game/tutorial/hint_hands.h"
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
@@ -136,6 +137,8 @@ TEST_F(Props, AHintHandIsSeenOnlyWhereMostOfItsGloveShowsAtLeastHalfOpaque) {
         {"Knock", [&](bool on) { At("Knock").SetPosition(on ? corner : Vec2(-3, 0)); }, false},
         {"Over/Hint", [](bool on) { At("Over/Curtain").SetActive(on); }, false},
         {"Over/Peephole", [](bool on) { At<UiClip>("Over/Peephole").SetEnabled(on); }, false},
+        // A speck is no hand to a child.
+        {"Knock", [](bool on) { At("Knock/Tip").SetLocalScale(Vec2(on ? 0.05f : 1)); }, false},
     };
     for (int i = 0; i < std::ssize(cases); ++i) {
         const auto& [hand, change, seen] = cases[i];
@@ -185,6 +188,65 @@ TEST_F(Props, AHintHandKeepsOneSizeOnTheScreenAndTouchesBesideTheMiddleThatItIsG
         EXPECT_NEAR(laid_over->Size().y, drawn->Size().y, 0.5f) << camera_size;
         At("Knock").SetActive(false);
         At("Over/Hint").SetActive(false);
+    }
+}
+
+// An interface picture is fitted into its rectangle: its fingertip is not the rectangle's middle.
+TEST_F(Props, AnInterfaceHandIsReportedWhereItsFingertipIsDrawn) {
+    At("Over/Hint").SetActive(true);
+    RunFrames(1);
+    const auto drawn = TouchProbe::ScreenRect(At("Over/Hint/Hand"));
+    const Sprite& sprite = *At<UiImage>("Over/Hint/Hand").sprite;
+    ASSERT_TRUE(drawn);
+    ASSERT_THAT(HintHands::OnScreen(), testing::SizeIs(1));
+    const Vec2 tip = drawn->min + drawn->Size() * sprite.pivot / sprite.rect.Size();
+    EXPECT_LT(Distance(HintHands::OnScreen().front().tip, tip), 1.5f);
+    EXPECT_GT(Distance(drawn->Center(), tip), 10);
+}
+
+// A hand that rode a sliding panel or a gliding camera would show a child a drag where a tap is meant.
+TEST_F(Props, AHandWaitsUntilItsSpotRestsOnTheScreen) {
+    At("Lazy").SetActive(true);
+    Tween::MoveX(At("Lazy"), 4, 2);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(At("Lazy/Hand").IsActiveSelf());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(At("Lazy/Hand").IsActiveSelf());
+
+    auto& poke = At<FingerSwipe>("Poke");
+    Tween::MoveX(At("To"), 6, 1);
+    poke.OnWhenStill();
+    RunSeconds(0.9f);
+    EXPECT_FALSE(poke.FingerState());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(poke.FingerState());
+    // Put off while it waits, it stays off.
+    poke.Off();
+    Tween::MoveX(At("To"), 5, 0.5f);
+    poke.OnWhenStill();
+    poke.Off();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(poke.FingerState());
+}
+
+// Near a side of the screen the glove turns to the other side, where it shows whole.
+TEST_F(Props, AGloveNearASideOfTheScreenIsMirroredToTheOther) {
+    Object& knock = At("Knock");
+    const auto& glove = At<SpriteRenderer>("Knock/Tip/Hand");
+    knock.SetActive(true);
+    const auto& camera = At<Camera>("Camera");
+    for (const float across : {0.5f, 0.97f, 0.03f}) {
+        const Vec2 spot = camera.ScreenToWorld(Vec2(across * float(Screen::Width()), Screen::Height() / 2.f));
+        knock.SetPosition(spot);
+        RunFrames(1);
+        GloveRoom::MirrorToRoom(knock, glove, spot, spot);
+        RunFrames(1);
+        const auto drawn = TouchProbe::ScreenRect(glove.Owner());
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->min.x, 0) << across;
+        EXPECT_LE(drawn->max.x, float(Screen::Width())) << across;
+        const bool mirrored = knock.LocalScale().x < 0;
+        EXPECT_EQ(mirrored, across > 0.9f) << across;
     }
 }
 
@@ -266,6 +328,32 @@ TEST_F(Props, ATouchDuringItsSlideDoesNotCarryTheRemoteOff) {
     EXPECT_EQ(remote.State(), ControlPanel::ControlState::on);
     EXPECT_TRUE(IsAt("Hoist/Remote", {-1.8f, 1.5f}));
     EXPECT_THAT(heard, ElementsAre("liftUp"));
+}
+
+// A hand that rode in on the sliding remote, or out on it, would show a drag from or to the screen's
+// edge; one started again would jump off its button while pressed.
+TEST_F(Props, AHelpFingerShowsOnlyWhileTheRemoteIsOnAndKeepsItsTap) {
+    auto& remote = Remote("Lift");
+    remote.MovePult(true);
+    remote.ShowHelpFinger("top");
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpTop").IsActive());
+    ASSERT_TRUE(RunUntil([&] { return remote.State() == ControlPanel::ControlState::on; }, 1.1f));
+    EXPECT_TRUE(IsAt("Lift/Remote", {-5.2f, 1.5f}));
+    EXPECT_TRUE(At("Lift/Remote/HelpTop").IsActive());
+    const auto& hand = At<SpriteRenderer>("Lift/Remote/HelpTop/Tip/Hand");
+    ASSERT_TRUE(RunUntil([&] { return hand.sprite->ShortName() == "pressed"; }, 1));
+    remote.ShowHelpFinger("top");
+    RunFrames(1);
+    EXPECT_EQ(hand.sprite->ShortName(), "pressed");
+    remote.ShowHelpFinger("bottom");
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpTop").IsActive());
+    EXPECT_TRUE(At("Lift/Remote/HelpBottom").IsActive());
+    // Switched off, it slides away without its hand.
+    remote.TurnOffAndHideControlPanel();
+    RunFrames(1);
+    EXPECT_FALSE(At("Lift/Remote/HelpBottom").IsActive());
 }
 
 TEST_F(Props, ADraggedCardBlocksPagingUntilItIsBack) {

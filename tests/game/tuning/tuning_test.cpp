@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/ui/touch_probe.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/tuning/game_manager.h"
 #include "tests/support/play.h"
@@ -156,9 +157,23 @@ TEST(TuningExample, AZoomAtOnceStillPutsTheHintAway) {
     EXPECT_FALSE(At<FingerSwipe>("Example_1/Wish/Hint").FingerState());
 }
 
+// A child who watches the hand for a while and then taps where it points zooms the picture.
+TEST(TuningExample, TheHandPointsAtTheZoomsMiddleForLongEnoughToCopy) {
+    WaitForTheWish();
+    const auto& hint = At<FingerSwipe>("Example_1/Wish/Hint");
+    ASSERT_TRUE(RunUntil([&] { return hint.FingerState(); }, 1));
+    const Vec2 tip = TouchProbe::ScreenPosition(At("Example_1/Wish/Hint/Finger/Hand"));
+    const auto button = TouchProbe::ScreenRect(At(kCloudButton));
+    ASSERT_TRUE(button);
+    EXPECT_LT(Distance(tip, button->Center()), 0.05f * float(Screen::Height()));
+    RunSeconds(2.5f);
+    Tap(Spot(tip));
+    EXPECT_TRUE(RunUntil(IsZoomed, 1.5f));
+}
+
 TEST(TuningExample, AFadeThatOutlastsTheCloudDoesNotZoom) {
     WaitForTheWish();
-    RunSeconds(1.85f);
+    RunSeconds(3.9f);
     ASSERT_TRUE(At(kCloudButton).IsActive());
     Tap(kCloudButton);
     EXPECT_FALSE(RunUntil(IsZoomed, 3));

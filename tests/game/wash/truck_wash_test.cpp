@@ -122,6 +122,8 @@ TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
     StartGame("WashCar");
     RunSeconds(2.1f);
     EXPECT_TRUE(At("Bay/Blower/Pointer").IsActive());
+    EXPECT_FALSE(Shows("SweepHint")) << "not while the gun rises";
+    RunSeconds(0.45f);
     EXPECT_TRUE(Shows("SweepHint"));
     Press(Spot::InWorld({8, -3}));
     RunFrames(2);
@@ -129,7 +131,7 @@ TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
     EXPECT_FALSE(Shows("SweepHint"));
     RunSeconds(1);
     EXPECT_NEAR(At("Gun").Position().x, 8, 0.05f);
-    EXPECT_EQ(At("Gun").Position().y, 0) << "hiding the hint stops no other movement";
+    EXPECT_NEAR(At("Gun").Position().y, -3, 0.05f);
 
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
     RunSeconds(2);

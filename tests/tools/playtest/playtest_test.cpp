@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <regex>
 
 #include "engine/scene/assets.h"
 #include "tests/support/support.h"
@@ -106,7 +107,11 @@ TEST_F(Playtest, FollowingTheHandsOnlyTouchesAndWaitsAndReplaysToTheSameTrace) {
         EXPECT_THAT(step,
                     testing::MatchesRegex("(wait [0-9.]+|down [0-9]+ [0-9]+ 0|move [0-9]+ [0-9]+ 0|up 0)"));
     }
-    EXPECT_EQ(Play(options + "script run").trace, followed.trace);
+    // The copies are follow's own report, which a script does not make.
+    std::vector<std::string> played = followed.trace;
+    std::erase_if(played, [](const std::string& line) { return line.find(R"("ev":"copy")") != line.npos; });
+    EXPECT_LT(played.size(), followed.trace.size());
+    EXPECT_EQ(Play(options + "script run").trace, played);
 }
 
 // A hand that no child could see is not followed: one under an opaque picture, a faint one, one with
@@ -140,6 +145,62 @@ TEST_F(Playtest, FollowingActsOnlyOnHandsThatAChildCouldSee) {
         EXPECT_EQ(followed.status, seen ? 0 : 1) << at << hand << over;
         EXPECT_EQ(has(followed.trace, R"("ev":"hint")"), seen) << at << hand << over;
         EXPECT_EQ(has(Lines("run"), "down "), seen) << at << hand << over;
+    }
+}
+
+// Each copied gesture says what the hand touched and what the copy reached, with the room round the
+// fingertip: a unit of the world is 0.095 screen heights here.
+TEST_F(Playtest, FollowingReportsWhatEachCopiedTouchReached) {
+    folder.Write("test-assets/scenes/Hinted.yaml", R"(objects:
+  - {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {}, PointerRayCaster: {}}
+  - {name: Go, CircleCollider: {radius: 0.5}, GoToSceneButton: {target: Hangar}}
+  - {name: Beside, at: [1.3, 0], CircleCollider: {radius: 0.5}}
+  - {name: Hand, template: hints/tapping_hand})");
+    const Outcome followed = Play("--scene Hinted --size 480x270 follow");
+    ASSERT_EQ(followed.status, 0);
+    const auto copy = std::ranges::find_if(
+        followed.trace, [](const std::string& line) { return line.find(R"("ev":"copy")") != line.npos; });
+    ASSERT_NE(copy, followed.trace.end());
+    EXPECT_THAT(*copy, HasSubstr(R"("hand":0,"gesture":"tap","x":240,"y":135,"aimed":"Go","reached":"Go")"));
+    float clear = 0, inside = 0, moved = -1, glove = 0;
+    std::sscanf(copy->substr(copy->find(R"("clear")")).c_str(),
+                R"("clear":%f,"inside":%f,"moved":%f,"glove":%f)", &clear, &inside, &moved, &glove);
+    EXPECT_NEAR(clear, 0.8f * 0.095f, 0.003f);
+    EXPECT_NEAR(inside, 0.5f * 0.095f, 0.003f);
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(glove, 1);
+}
+
+// Runs in which a hand pressed on a remote still sliding in, rode the rising win panel, pointed beside
+// the checkout's coins, or at tuning's zoom for too short a time, or cut its glove at the screen's
+// edge: every copy a fingertip off now reaches what the hand touched, which stood still, well clear
+// of any other target, with the whole glove on the screen.
+TEST_F(Playtest, EveryCopiedTouchReachesTheStillTargetOfAWholeHand) {
+    const char* runs[] = {
+        "--scene TireService --pref CurrentTaskTireService=0 --seed 500101 --size 800x600",
+        "--scene TireService --pref CurrentTaskTireService=1 --seed 500115 --size 1366x768",
+        "--scene Road --seed 500058 --size 1920x1080 --language Russian",
+        "--scene Refill --pref RefillTask=checkBox --seed 500028 --size 1920x1080 --language Russian",
+        "--scene Tuning --pref CarsTuning=0 --seed 500221 --size 800x600",
+        "--scene Workshop --pref BrokenEngineDetail=battery --seed 96004 --size 800x600",
+    };
+    const std::regex copy(
+        R"re("aimed":"([^"]*)","reached":"([^"]*)","clear":([0-9.]+),"inside":[0-9.]+,"moved":([0-9.]+),"glove":([0-9.]+))re");
+    for (const char* run : runs) {
+        const Outcome followed = Play(std::string(run) + " follow --reach 0.03");
+        EXPECT_EQ(followed.status, 0) << run;
+        int copies = 0;
+        for (const std::string& line : followed.trace) {
+            std::smatch fields;
+            if (!std::regex_search(line, fields, copy)) continue;
+            ++copies;
+            EXPECT_FALSE(fields[1].str().empty()) << run << line;
+            EXPECT_EQ(fields[2], fields[1]) << run << line;
+            EXPECT_GE(std::stof(fields[3]), 0.03f) << run << line;
+            EXPECT_EQ(std::stof(fields[4]), 0) << run << line;
+            EXPECT_EQ(std::stof(fields[5]), 1) << run << line;
+        }
+        EXPECT_GT(copies, 1) << run;
     }
 }
 
