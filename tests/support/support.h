@@ -47,7 +47,8 @@ private:
 };
 
 // A field of a component as a scene file writes it. A test whose figures follow from a scene reads
-// them here, so that its failure names the line that a change of the game touched.
+// them here, so that its failure names the line that a change of the game touched. The file is parsed
+// once for the run, so a SceneValue may be kept for as long as its test.
 class SceneValue {
 public:
     // `object` is a path through the objects' children, such as "CarScreen/Manager", and on through

@@ -51,6 +51,8 @@ TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
         " of the " + std::to_string(clients) + " clients of " + count_quest.Named();
     // A change to the scene is a change of the game: this says where it was made.
     EXPECT_TRUE(count_quest.Is(2, "a visit to the car wash has two clients"));
+    const SceneValue greets("CarWash", "Director", "CarWash::GameManager", "audioPlay");
+    EXPECT_TRUE(greets.Is(true, "the car wash greets its first client with n-10 or n-11"));
     Preferences::SetInt("CurrentTask", 4);
     StartGame("CarWash");
     ASSERT_TRUE(PlayUntil([] { return At("Lamps/Left/Light").IsActive(); }, 60));

@@ -26,6 +26,8 @@ void SkipToTheBottles() {
 }
 
 TEST(WorkshopVisit, APuzzleIsFollowedByASecondPartAndTheVisitCountsOnce) {
+    const SceneValue greets("Workshop", "CarScreen/Manager", "Workshop::CarRepairsManager", "audioPlay");
+    EXPECT_TRUE(greets.Is(true, "the workshop greets its client with n-12 or n-13"));
     Preferences::SetInt("CurrentTask", 4);
     StartGame("Workshop");
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
