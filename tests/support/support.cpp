@@ -75,6 +75,39 @@ Object& At(const std::string& path) {
     return *object;
 }
 
+namespace {
+
+// The map that a scene file writes for the object at `path` below `objects`: an object's own, or the
+// `override` of an object of its template.
+const Value* FindWritten(const Value& objects, std::string_view path) {
+    const auto slash = path.find('/');
+    for (const Value& object : objects.Items()) {
+        if (object.Get<std::string>("name", "") != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return &object;
+        const std::string_view rest = path.substr(slash + 1);
+        if (const Value* changed = object.Find("override"); changed && changed->Find(rest)) {
+            return changed->Find(rest);
+        }
+        if (const Value* children = object.Find("children")) return FindWritten(*children, rest);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneValue::SceneValue(const std::string& scene, std::string_view object, std::string_view component,
+                       std::string field)
+    : field_(std::move(field)) {
+    const std::string file = "scenes/" + scene + ".yaml";
+    const Value* written = FindWritten(Value::Load(file).At("objects"), object);
+    if (!written) throw std::runtime_error(fmt::format("{} has no object {}", file, object));
+    value_ = &written->At(component).At(field_);
+}
+
+std::string SceneValue::Named() const {
+    return field_ + " at " + value_->Where();
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "little-garage-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);

@@ -8,6 +8,7 @@
 #include "engine/core/trace.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
+#include "engine/scene/value.h"
 
 // Tests run through ctest, one process each. Assets come from assets/ and tests/assets/.
 // A logged error fails the test unless it is taken with TakeErrors.
@@ -43,6 +44,37 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A field of a component as a scene file writes it. A test whose figures follow from a scene reads
+// them here, so that its failure names the line that a change of the game touched. The file is parsed
+// once for the run, so a SceneValue may be kept for as long as its test.
+class SceneValue {
+public:
+    // `object` is a path through the objects' children, such as "CarScreen/Manager", and on through
+    // an `override` of a template's object, such as "Hose/Line". Throws if the file does not write the
+    // field there.
+    SceneValue(const std::string& scene, std::string_view object, std::string_view component,
+               std::string field);
+
+    template <class T>
+    T As() const {
+        return value_->As<T>();
+    }
+    // "countQuest at scenes/CarWash.yaml:11", for a failure's message.
+    std::string Named() const;
+
+    // For a test that pins the value: fails, naming it, unless the scene gives `expected`. `meaning`
+    // says what the game relies on, such as "a visit to the car wash has two clients".
+    template <class T>
+    testing::AssertionResult Is(const T& expected, std::string_view meaning) const {
+        if (As<T>() == expected) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << meaning << ", but " << Named() << " gives " << value_->Text();
+    }
+
+private:
+    std::string field_;
+    const Value* value_;
 };
 
 // The errors logged since the last call.

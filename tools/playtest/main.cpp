@@ -26,6 +26,7 @@ struct Options {
     std::string script_file;
     Goal goal;
     float monkey_seconds = 0;
+    bool check_trace = false;
 };
 
 void Declare(CLI::App& tool, Options& options) {
@@ -66,7 +67,9 @@ void Declare(CLI::App& tool, Options& options) {
         ->add_option("seconds", options.monkey_seconds)
         ->required()
         ->check(CLI::PositiveNumber);
-    tool.add_subcommand("check", "Report every broken reference in the assets");
+    tool.add_subcommand(
+            "check", "Report every broken reference in the assets, one line each; --trace prints the trace")
+        ->add_flag("--trace", options.check_trace, "Print the whole trace instead");
 }
 
 template <class Number>
@@ -110,6 +113,7 @@ int Run(const std::string& command, Options& options) {
     CheckShape(options);
     // A script may be the recording of random touches, or may press the home button.
     options.session.forgive_second_switch = command == "monkey" || command == "script" || options.goal.mash;
+    options.session.faults_only = command == "check" && !options.check_trace;
     Session session(options.session);
     SetUp(options);
     if (command == "solve") return Solve(session, options.goal);

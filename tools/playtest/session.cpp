@@ -51,7 +51,7 @@ void CheckFirstScene(const std::string& scene) {
 }  // namespace
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
-    Trace::Stream() += &Print;
+    if (!options_.faults_only) Trace::Stream() += &Print;
     Log::Stream() += {this, &Session::HearLog};
     Random::Seed(options_.seed);
     Time::SimulateCalendar(std::chrono::sys_days(std::chrono::year(2026) / 1 / 15) + std::chrono::hours(12));
@@ -89,7 +89,7 @@ int Session::Finish(bool reached_goal, std::vector<Trace::Field> more) {
     Trace::Record end{"end",
                       {{"scene", scene}, {"errors", double(errors_)}, {"frames", double(Time::Frame())}}};
     end.fields.insert(end.fields.end(), more.begin(), more.end());
-    Print(end);
+    if (!options_.faults_only) Print(end);
     return reached_goal && errors_ == 0 ? 0 : 1;
 }
 
@@ -98,7 +98,8 @@ void Session::HearLog(const Log::Entry& entry) {
         options_.forgive_second_switch && entry.text.find(kSecondSwitchRefusal) != std::string::npos;
     if (entry.IsError() && !forgiven) ++errors_;
     const char* level = entry.IsError() ? "error" : entry.level == Log::Level::Warning ? "warning" : "info";
-    Print({"log", {{"level", level}, {"text", entry.text}}});
+    if (!options_.faults_only) return Print({"log", {{"level", level}, {"text", entry.text}}});
+    if (entry.level != Log::Level::Info) fmt::print("{}: {}\n", level, entry.text);
 }
 
 void Session::Record(const std::string& line) {

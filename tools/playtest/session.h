@@ -15,9 +15,11 @@ struct SessionOptions {
     std::string record_file;
     // A child's touches can ask for a second scene switch while one runs; its refusal is then no fault.
     bool forgive_second_switch = false;
+    // In place of the trace, only what is logged as a warning or an error, as plain lines.
+    bool faults_only = false;
 };
 
-// One run of the game on a simulated clock. It prints the trace to standard output.
+// One run of the game on a simulated clock. It prints the trace to standard output, or the faults.
 class Session : public Tracked {
 public:
     explicit Session(SessionOptions options);

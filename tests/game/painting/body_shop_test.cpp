@@ -175,6 +175,8 @@ TEST(BodyShop, EachGreyPanelsContourEndsASecondAfterItsSprayingStarts) {
 // The can takes no touches while it slides in for 2 s, longer than the first hint's wait: a stroke shown
 // on it then would start where it no longer is.
 TEST(BodyShop, TheSprayHintWaitsForTheCanToArrive) {
+    const SceneValue wait("RepairCar", "Hints", "Painting::TutorialManager", "timeWait");
+    EXPECT_TRUE(wait.Is(1.3f, "the body shop's hand comes after 1.3 s of rest, within the can's 2 s slide"));
     PlayUntilColours();
     ASSERT_TRUE(PlayUntil([] { return TimesHeard("n-38") > 0; }));
     bool shown_early = false;

@@ -14,6 +14,13 @@ void AwaitOrder() {
     ASSERT_TRUE(RunUntil([] { return TimesHeard("n-35") > 0; }));
 }
 
+// The paint shop's hint wait, which the tests of its hand rely on.
+SceneValue HintWait() {
+    SceneValue wait("Painting", "Hints", "Painting::TutorialManager", "timeWait");
+    EXPECT_TRUE(wait.Is(3.0f, "the hand comes after three seconds of rest"));
+    return wait;
+}
+
 void AwaitSpray() {
     AwaitOrder();
     RunSeconds(1);
@@ -29,13 +36,15 @@ TEST(PaintShop, TheCarTakesThePickedColourEvenAgainstItsWishAndPays) {
     EXPECT_GT(Pot(car.PaintingColor()).LocalScale().x, 1);
     EXPECT_TRUE(At<SpriteRenderer>("Wish/Picture").sprite);
 
+    const SceneValue reward("Painting", "Director", "Painting::GameManager", "reward");
+    EXPECT_TRUE(reward.Is(20, "the paint shop pays 20 for a car"));
     const int money = GameSettings::GetGameMoney();
     const CarColor picked = OtherThan(car.PaintingColor());
     Pick(picked);
     ASSERT_TRUE(PlayUntil([] { return TimesHeard("cash") > 0; }));
     EXPECT_EQ(car.CurrentSkeletonCar()->SkinName(), NameOf(picked) + "Car");
     ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
-    EXPECT_EQ(GameSettings::GetGameMoney(), money + 20);
+    EXPECT_EQ(GameSettings::GetGameMoney(), money + reward.As<int>()) << "the " << reward.Named();
     EXPECT_EQ(TimesHeard("n-35"), 1);
 }
 
@@ -63,11 +72,12 @@ TEST(PaintShop, APickWhileTheCloudFadesInLeavesNoWishBehind) {
 }
 
 TEST(PaintShop, OnlyTheHeldCanPaintsAndOnlyTheBodyCounts) {
+    const SceneValue wait = HintWait();
     AwaitSpray();
     const Rect box = CurrentMask().Area();
     Drag(Spot::InWorld(box.Center()), Spot::InWorld(box.Center() - Vec2(0, 2)));
     EXPECT_EQ(CurrentMask().CleaningPercent(), 0);
-    ASSERT_TRUE(RunUntil(FingerShows, 3));
+    ASSERT_TRUE(RunUntil(FingerShows, wait.As<float>()));
 
     // The corner of the box above the hood is air.
     const Vec2 reach = Director().GetSpray().Reach();
@@ -84,7 +94,7 @@ TEST(PaintShop, OnlyTheHeldCanPaintsAndOnlyTheBodyCounts) {
     const float painted = CurrentMask().CleaningPercent();
     EXPECT_GT(painted, 0.05f);
     EXPECT_THAT(Traced("stop", "name"), testing::Contains("Spraying"));
-    EXPECT_TRUE(RunUntil(FingerShows, 3.1f));
+    EXPECT_TRUE(RunUntil(FingerShows, wait.As<float>() + 0.1f));
     EXPECT_EQ(CurrentMask().CleaningPercent(), painted);
 }
 
@@ -94,6 +104,7 @@ TEST(PaintShop, TheFingerLeadsToThePaintThatIsLeft) {
 }
 
 TEST(PaintShop, ACanLetGoInACornerComesBackWithinReach) {
+    HintWait();
     AwaitSpray();
     Drag("Spray/Can", Vec2(5, Screen::Height() - 5));  // under the home button
     RunSeconds(0.5f);

@@ -7,6 +7,15 @@
 #include "tests/support/play.h"
 #include "tests/support/touch.h"
 
+namespace game {
+
+// For the tests' names: ctest takes a parameter's printed value for its name.
+void PrintTo(FuelType type, std::ostream* out) {
+    *out << NameOf(type);
+}
+
+}  // namespace game
+
 namespace test {
 namespace {
 
@@ -170,6 +179,8 @@ class PistolHint : public testing::TestWithParam<FuelType> {};
 // The panel is in 2.5 s after the order, the director's hint 3 s later, and a reminder for any colour
 // within 5 s, like every hand.
 TEST_P(PistolHint, ShowsForTheOrderedColourAndForAnyOnceTheChildHasWaitedLonger) {
+    const SceneValue wait("Refill", "Offer", "IdleHint", "wait");
+    EXPECT_TRUE(wait.Is(4.0f, "the reminder for any colour comes 4 s after the pistol"));
     StartGame("Refill");
     RunSeconds(5);
     Client().OrderEvent(GetParam(), 10);
@@ -179,8 +190,7 @@ TEST_P(PistolHint, ShowsForTheOrderedColourAndForAnyOnceTheChildHasWaitedLonger)
     EXPECT_TRUE(At<FingerSwipe>("PistolFinger").FingerState());
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, PistolHint, testing::Values(FuelType::green, FuelType::red),
-                         [](const auto& order) { return NameOf(order.param); });
+INSTANTIATE_TEST_SUITE_P(Orders, PistolHint, testing::Values(FuelType::green, FuelType::red));
 
 TEST(FuelPump, RoundsPricesAndAmounts) {
     EXPECT_EQ(static_cast<int>(GasStationManager::PriceOf(10, 0.7f)), 8);

@@ -38,7 +38,7 @@ TEST_P(RateMeScene, TakesOneAnswerFromAChildWhoNeverStopsTapping) {
     EXPECT_THAT(CallsTo("url"), SizeIs(positive));
 }
 
-INSTANTIATE_TEST_SUITE_P(After, RateMeScene, Values("Painting", "Tuning"),
-                         [](const auto& info) { return std::string(info.param); });
+// ctest names each run by the value that it prints, which a name of gtest's own would only lengthen.
+INSTANTIATE_TEST_SUITE_P(After, RateMeScene, Values("Painting", "Tuning"));
 
 }  // namespace

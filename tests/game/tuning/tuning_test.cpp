@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Models, TuningVisit, testing::Values(0, 1));
 TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
     Preferences::SetInt("CarsTuning", GetParam());
     GameSettings::TaskIsComplete(0);
-    GameSettings::SetGameMoney(50);
+    constexpr int kMoney = 50;
+    GameSettings::SetGameMoney(kMoney);
     StartGame("Tuning");
     ASSERT_TRUE(
         PlayUntil([] { return AudioController::IsSoundPlaying("TuningFinale", StreamGroup::MUSIC); }));
@@ -103,7 +104,8 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
 
     ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
     EXPECT_EQ(GameSettings::FinishedVisits(), 1);
-    EXPECT_EQ(GameSettings::GetGameMoney(), 50);
+    EXPECT_EQ(GameSettings::GetGameMoney(), kMoney)
+        << "the tuning station pays nothing, whatever its scene says";
     EXPECT_FALSE(GameSettings::FirstGameState(firstGame::firstTuning));
     EXPECT_FLOAT_EQ(AudioController::GetGroupVolume(StreamGroup::FX), 0.6f);
 }

@@ -14,11 +14,18 @@ using game::Pump;
 using testing::Contains;
 
 TEST(HandPump, ServesThreeClientsWithTenStrokesEach) {
+    constexpr int kClients = 3;
+    const SceneValue reward("TirePump", "Director", "TireService::GameManager", "reward");
+    const SceneValue step("TirePump", "Gauge", "Manometer", "step");
+    EXPECT_TRUE(reward.Is(10, "the older tyre station pays 10 for a car"));
+    EXPECT_TRUE(step.Is(10, "a wheel takes ten strokes of the pump"));
     StartGame("TirePump");
     const int money = game::GameSettings::GetGameMoney();
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
-    EXPECT_THAT(Traced("sound", "name"), Contains("pump").Times(30));
-    EXPECT_EQ(game::GameSettings::GetGameMoney(), money + 30);
+    EXPECT_THAT(Traced("sound", "name"), Contains("pump").Times(kClients * 100 / step.As<int>()))
+        << "strokes of " << step.Named() << " percent each";
+    EXPECT_EQ(game::GameSettings::GetGameMoney(), money + kClients * reward.As<int>())
+        << "the " << reward.Named();
     EXPECT_EQ(Preferences::GetInt("firstTireService", 1), 0);
 }
 

@@ -189,6 +189,8 @@ TEST(TyreShop, CheersWhenEnoughAirIsOut) {
 }
 
 TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpareAndTheHandShowsTheWayToTheGreen) {
+    const SceneValue wait("TireService", "Hose/Line", "IdleHint", "wait");
+    EXPECT_TRUE(wait.Is(0.7f, "the button that is needed is shown after 0.7 s of rest"));
     Visit(kFlat);
     PlaceCompressor();
     Press(At<ControlPanel>("CompressorRemote/Remote").UpButton());
@@ -203,7 +205,7 @@ TEST(TyreShop, ABurstTyreIsReplacedByAnEmptySpareAndTheHandShowsTheWayToTheGreen
     EXPECT_TRUE(At("CompressorRemote/Remote/HelpTop").IsActive());
 
     DriveNeedleTo(70);
-    RunSeconds(1);
+    RunSeconds(wait.As<float>() + 0.3f);
     EXPECT_FALSE(At("CompressorRemote/Remote/HelpTop").IsActive());
     EXPECT_TRUE(At("CompressorRemote/Remote/HelpBottom").IsActive());
     DriveNeedleTo(50);

@@ -1,7 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
-#include "engine/scene/value.h"
 #include "framework/core/pause_manager.h"
 #include "game/stations/wash/car_wash_manager.h"
 #include "game/stations/wash/hose.h"
@@ -22,15 +21,6 @@ Car& Client() {
 
 bool SpongeIsOut() {
     return At<game::FloorCloth>("Sponge").TakesTouches();
-}
-
-// A value of the car wash's director, as the scene file writes it.
-const Value& DirectorValue(std::string_view field) {
-    for (const Value& object : Value::Load("scenes/CarWash.yaml").At("objects").Items()) {
-        if (object.Get<std::string>("name", "") == "Director")
-            return object.At("CarWash::GameManager").At(field);
-    }
-    throw std::runtime_error("scenes/CarWash.yaml has no Director");
 }
 
 void WaitForTheFirstClient() {
@@ -55,13 +45,14 @@ bool ScrubWhatShows(game::MaskCarWash& mask, const SpriteRenderer& layer) {
 }
 
 TEST(CarWash, ServesItsClientsAndCountsTheVisit) {
-    const Value& count_quest = DirectorValue("countQuest");
+    const SceneValue count_quest("CarWash", "Director", "CarWash::GameManager", "countQuest");
     const int clients = count_quest.As<int>();
     const std::string of_the_scene =
-        " of the " + std::to_string(clients) + " clients of countQuest at " + count_quest.Where();
+        " of the " + std::to_string(clients) + " clients of " + count_quest.Named();
     // A change to the scene is a change of the game: this says where it was made.
-    EXPECT_EQ(clients, 2) << "a visit to the car wash has two clients, but countQuest at "
-                          << count_quest.Where() << " gives " << clients;
+    EXPECT_TRUE(count_quest.Is(2, "a visit to the car wash has two clients"));
+    const SceneValue greets("CarWash", "Director", "CarWash::GameManager", "audioPlay");
+    EXPECT_TRUE(greets.Is(true, "the car wash greets its first client with n-10 or n-11"));
     Preferences::SetInt("CurrentTask", 4);
     StartGame("CarWash");
     ASSERT_TRUE(PlayUntil([] { return At("Lamps/Left/Light").IsActive(); }, 60));
@@ -127,8 +118,10 @@ TEST(CarWash, ASpongeLetGoInACornerComesBackWithinReach) {
 }
 
 TEST(CarWash, TheHintComesAndGoesWithTheChildsRestsAndAPauseDoesNotBringItBack) {
+    const SceneValue wait("CarWash", "Director", "CarWash::TutorialManager", "timeWait");
+    EXPECT_TRUE(wait.Is(4.0f, "the hand comes after four seconds of rest"));
     WaitForTheFirstClient();
-    RunSeconds(4.3f);
+    RunSeconds(wait.As<float>() + 0.3f);
     EXPECT_TRUE(At<SpriteRenderer>(kHand).IsRunning());
     EXPECT_GT(At("Sponge").LocalScale().x, 1.05f);
 
@@ -141,7 +134,7 @@ TEST(CarWash, TheHintComesAndGoesWithTheChildsRestsAndAPauseDoesNotBringItBack) 
     EXPECT_EQ(At("Sponge").LocalScale(), Vec2(1));
 
     Release();
-    RunSeconds(4.1f);
+    RunSeconds(wait.As<float>() + 0.1f);
     EXPECT_TRUE(At<SpriteRenderer>(kHand).IsRunning());
 }
 

@@ -144,18 +144,20 @@ TEST(TruckWash, TheGunIsHintedUntilATouchAndPointedAtOnlyInTheFirstWash) {
 }
 
 TEST(TruckWash, AChildWhoRestsIsShownTheWayFromTheToolToWhatIsLeft) {
+    const SceneValue wait("WashCar", "Wash", "IdleHint", "wait");
+    EXPECT_TRUE(wait.Is(2.5f, "the hand comes after two and a half seconds of rest"));
     StartGame("WashCar");
     for (const int stage : {WashController::kFoamGun, WashController::kRoller, WashController::kBrush}) {
         SCOPED_TRACE(stage);
         PlayToStage(stage);
-        RunSeconds(3);
+        RunSeconds(wait.As<float>() + 0.5f);
         EXPECT_TRUE(Shows("SweepHint"));
 
         Press(Spot::InWorld(WashController::instance->CurrentTool().Position()));
         MoveTo(Spot::InWorld({-4, 0}), 10);
         Release();
         EXPECT_FALSE(Shows("SweepHint"));
-        ASSERT_TRUE(RunUntil([] { return Shows("SweepHint"); }, 3));
+        ASSERT_TRUE(RunUntil([] { return Shows("SweepHint"); }, wait.As<float>() + 0.5f));
         EXPECT_NEAR(At("SweepHint").Position().x, -4, 0.1f);
         RunSeconds(1.3f);
         EXPECT_GT(At("SweepHint").Position().x, 2);

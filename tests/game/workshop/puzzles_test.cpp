@@ -109,13 +109,14 @@ TEST_F(Cogwheels, NoMistakeLosesACogwheel) {
 }
 
 TEST_F(Cogwheels, TheHintWaitsOutADragAndPointsAtAWrongCogwheel) {
+    const float wait = HintWait();
     Open();
     Press(InTray(3));
-    RunSeconds(5);
+    RunSeconds(wait + 1);
     EXPECT_FALSE(IsShown("Cogwheels/Finger"));
     MoveTo(Axis(2), 4);
     Release();
-    RunSeconds(4.2f);
+    RunSeconds(wait + 0.2f);
     ASSERT_TRUE(IsShown("Cogwheels/Finger/Tap"));
     Tap("Cogwheels/Finger/Tap");
     RunFrames(2);
@@ -245,6 +246,7 @@ TEST_F(Wires, ACrossIsRightOnlyAtAFullTurnAndAnEndTurnsButStaysRight) {
 }
 
 TEST_F(Wires, ARightTileOnlyWigglesAndTheHintMovesOn) {
+    const float wait = HintWait();
     Open(0);
     const Object& pipe = *World::FindByName("Tile1");
     const Object& corner = *World::FindByName("Tile2");
@@ -257,7 +259,7 @@ TEST_F(Wires, ARightTileOnlyWigglesAndTheHintMovesOn) {
     Tap(pipe);
     RunSeconds(0.1f);
     Tap(pipe);  // on the way back
-    RunSeconds(4.2f);
+    RunSeconds(wait + 0.2f);
     EXPECT_EQ(TimesHeard("detali no"), 1);
     EXPECT_NEAR(pipe.Angle(), 180, 0.01);
     ASSERT_TRUE(IsShown("Wires/Finger"));

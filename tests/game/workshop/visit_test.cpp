@@ -26,6 +26,8 @@ void SkipToTheBottles() {
 }
 
 TEST(WorkshopVisit, APuzzleIsFollowedByASecondPartAndTheVisitCountsOnce) {
+    const SceneValue greets("Workshop", "CarScreen/Manager", "Workshop::CarRepairsManager", "audioPlay");
+    EXPECT_TRUE(greets.Is(true, "the workshop greets its client with n-12 or n-13"));
     Preferences::SetInt("CurrentTask", 4);
     StartGame("Workshop");
     ASSERT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
@@ -53,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(WorkshopVisit, EveryPart,
                          testing::Values("motor", "battery", "filter1", "filter2", "water1", "water2"));
 
 TEST(WorkshopVisit, AFingerComesAfterTheWaitAndGoesWithTheNextState) {
+    const float wait = HintWait();
     WaitForTheClient();
-    RunSeconds(3.8f);
+    RunSeconds(wait - 0.2f);
     EXPECT_FALSE(IsShown("CarScreen/FixButton/Finger"));
     RunSeconds(0.4f);
     EXPECT_TRUE(IsShown("CarScreen/FixButton/Finger"));
@@ -64,8 +67,9 @@ TEST(WorkshopVisit, AFingerComesAfterTheWaitAndGoesWithTheNextState) {
 }
 
 TEST(EngineBay, AnIdleChildIsShownTheFixButton) {
+    const float wait = IdleHelpWait();
     OpenEngineBay("battery");
-    RunSeconds(4.2f);
+    RunSeconds(wait + 0.2f);
     ASSERT_TRUE(IsShown("EngineBay/IdleHelp/Guide/Tap"));
     Tap("EngineBay/IdleHelp/Guide/Tap");
     EXPECT_FALSE(IsShown("EngineBay/IdleHelp/Guide/Tap"));
@@ -74,6 +78,7 @@ TEST(EngineBay, AnIdleChildIsShownTheFixButton) {
 }
 
 TEST(EngineBay, AnIdleChildIsShownEveryDragFromWhereItBegins) {
+    const float wait = IdleHelpWait();
     OpenEngineBay("filter1");
     const auto& swipe = At<FingerSwipe>("EngineBay/IdleHelp/Guide/Swipe");
     const std::pair<const Object&, const char*> drags[]{
@@ -83,7 +88,7 @@ TEST(EngineBay, AnIdleChildIsShownEveryDragFromWhereItBegins) {
         {At("EngineBay/Liquids/Tray/OilBottle"), "EngineBay/Liquids/OilCap"}};
     for (const auto& [item, target] : drags) {
         SCOPED_TRACE(target);
-        ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, 4.5f));
+        ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, wait + 0.5f));
         EXPECT_LT(Distance(swipe.Owner().Child(0).Position(), item.Position()), 0.5f);
         Drag(item, target);
         EXPECT_FALSE(swipe.FingerState());
@@ -94,10 +99,11 @@ TEST(EngineBay, AnIdleChildIsShownEveryDragFromWhereItBegins) {
 // On a square screen the bin stands at the right edge: the hand that drags a part there must keep its
 // glove on the screen all the way, or no child sees where the drag ends.
 TEST(EngineBay, OnASquareScreenTheDragHandIsSeenAllTheWayToTheBin) {
+    const float wait = IdleHelpWait();
     OpenEngineBay("filter1");
     Screen::SetSize(1024, 768);
     const auto& swipe = At<FingerSwipe>("EngineBay/IdleHelp/Guide/Swipe");
-    ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, 4.5f));
+    ASSERT_TRUE(RunUntil([&] { return swipe.FingerState(); }, wait + 0.5f));
     int unseen = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -154,6 +160,7 @@ TEST(EngineBay, ThePanelOffersFourPartsAndTakesOnlyTheRightOne) {
 }
 
 TEST(EngineBay, TheHelpPulseNeverShowsAButtonWhosePartIsHeld) {
+    HintWait();
     OpenEngineBay("filter2");
     ThrowAwayAndWaitForSpares("filter2");
     RunSeconds(3.3f);
@@ -191,18 +198,22 @@ TEST(WaterAndOil, TwoQuickPoursHappenOnceEachAndCloseTheHoodOnce) {
 }
 
 TEST(WaterAndOil, ABottleDroppedAstrayReturnsAndLaterPulses) {
+    const float wait = HintWait();
     SkipToTheBottles();
     const Object& bottle = At("EngineBay/Liquids/Tray/WaterBottle");
     const Vec2 home = bottle.Position();
     Drag(bottle, "EngineBay/Liquids/OilCap");
-    RunSeconds(4.4f);
+    RunSeconds(wait + 0.4f);
     EXPECT_LT(Distance(bottle.Position(), home), 0.01f);
     EXPECT_GT(bottle.LocalScale().x, 0.5f);
     EXPECT_EQ(TimesHeard("waterBottlePourOut"), 0);
 }
 
 TEST(BodyExchange, AFittedPanelPaysOnceAndEndsTheVisit) {
-    GameSettings::SetGameMoney(100);
+    const SceneValue reward("Workshop", "CarScreen/Manager", "Workshop::CarRepairsManager", "reward");
+    EXPECT_TRUE(reward.Is(30, "a fitted panel pays 30"));
+    constexpr int kMoney = 100;
+    GameSettings::SetGameMoney(kMoney);
     Preferences::SetInt("CurrentTask", 0);
     WaitForTheClient();
     const Workshop::Car& car = *Workshop::CarRepairsManager::Instance()->Car();
@@ -234,7 +245,7 @@ TEST(BodyExchange, AFittedPanelPaysOnceAndEndsTheVisit) {
     Tap(*buttons[2]);
     ASSERT_TRUE(RunUntil([] { return IsIn("Hangar"); }));
     EXPECT_EQ(TimesHeard("cash"), 1);
-    EXPECT_EQ(GameSettings::GetGameMoney(), 130);
+    EXPECT_EQ(GameSettings::GetGameMoney(), kMoney + reward.As<int>()) << "the " << reward.Named();
     EXPECT_EQ(Preferences::GetInt("CurrentTask"), 1);
 }
 

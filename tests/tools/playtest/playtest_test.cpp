@@ -54,6 +54,11 @@ auto HasError(const std::string& text) {
     return Contains(AllOf(HasSubstr(R"("ev":"log","level":"error")"), HasSubstr(text)));
 }
 
+// A line of what `check` found, in place of the trace.
+auto HasFault(const std::string& text) {
+    return Contains(AllOf(testing::StartsWith("error: "), HasSubstr(text)));
+}
+
 TEST_F(Playtest, CheckGivesFileAndLineOfEveryBrokenReference) {
     folder.Write("test-assets/scenes/Broken.yaml", R"(objects:
   - {name: A, SpriteRenderer: {ordre: 1}}
@@ -67,10 +72,16 @@ TEST_F(Playtest, CheckGivesFileAndLineOfEveryBrokenReference) {
     const Outcome outcome = Play("check");
     EXPECT_EQ(outcome.status, 1);
     for (int line = 2; line <= 7; ++line) {
-        EXPECT_THAT(outcome.trace, HasError(fmt::format("scenes/Broken.yaml:{}: ", line)));
+        EXPECT_THAT(outcome.trace, HasFault(fmt::format("scenes/Broken.yaml:{}: ", line)));
     }
     EXPECT_THAT(outcome.trace,
-                AllOf(HasError("templates/torn.yaml:2: "), HasError("skeletons/limp.yaml:2: ")));
+                AllOf(HasFault("templates/torn.yaml:2: "), HasFault("skeletons/limp.yaml:2: ")));
+    EXPECT_THAT(outcome.trace, testing::Each(testing::StartsWith("error: "))) << "only what it found";
+
+    const Outcome traced = Play("check --trace");
+    EXPECT_EQ(traced.status, 1);
+    EXPECT_THAT(traced.trace, AllOf(HasError("scenes/Broken.yaml:2: "), Contains(HasSubstr(R"("ev":"anim")")),
+                                    Contains(testing::StartsWith(R"({"t":0,"ev":"end")"))));
 }
 
 TEST_F(Playtest, CheckFailsWhenALanguageLacksAVoiceLine) {
@@ -78,8 +89,8 @@ TEST_F(Playtest, CheckFailsWhenALanguageLacksAVoiceLine) {
     folder.Write("test-assets/sounds/MultiLanguage/Russian/n-901.ogg", "");
     const Outcome outcome = Play("check");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.trace, AllOf(HasError(R"(English lacks the voice line \"n-901\")"),
-                                     HasError(R"(Russian lacks the voice line \"n-900\")")));
+    EXPECT_THAT(outcome.trace, AllOf(HasFault(R"(English lacks the voice line "n-901")"),
+                                     HasFault(R"(Russian lacks the voice line "n-900")")));
 }
 
 TEST_F(Playtest, ARecordedRunReplaysToTheSameTraceWithAndWithoutDrawing) {
@@ -354,7 +365,7 @@ TEST_F(Playtest, CheckReportsASettingsFileCutShortWithItsFile) {
                      whole.substr(0, whole.find(cut_after) + cut_after.size()));
         const Outcome outcome = Play("check");
         EXPECT_EQ(outcome.status, 1) << cut_after;
-        EXPECT_THAT(outcome.trace, HasError("settings/ProjectSettings.yaml:")) << cut_after;
+        EXPECT_THAT(outcome.trace, HasFault("settings/ProjectSettings.yaml:")) << cut_after;
     }
 }
 
