@@ -70,10 +70,14 @@ void ObjectBuilder::FillFromTemplate(Object& object, const Value& file, const Va
         for (const auto& [name, fallback] : parameters->Members()) source.arguments[name.Text()] = fallback;
     }
     if (arguments) {
-        for (const auto& [name, value] : arguments->Members()) {
-            if (!source.arguments.contains(name.Text()))
-                name.Fail("unknown parameter " + Log::Quoted(name.Text()));
-            source.arguments[name.Text()] = value;
+        // An unknown one costs its line, not the object: a camera built empty would stall the scene.
+        for (const Value::Member& member : arguments->Members()) {
+            const Value& name = member.key;
+            if (source.arguments.contains(name.Text())) {
+                source.arguments[name.Text()] = member.value;
+            } else {
+                ReportFaults([&] { name.Fail("unknown parameter " + Log::Quoted(name.Text())); });
+            }
         }
     }
     Fill(object, file, source);

@@ -215,6 +215,11 @@ TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
         Build("- name: a\n  " + yaml);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(message)));
     }
+    // An unknown parameter costs only itself: the template is built with the others.
+    Build("[{name: b, template: pair, with: {size: 1, colour: blue}}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: unknown parameter 'size'"));
+    EXPECT_EQ(At<Probe>("b").label, "blue pair");
+    EXPECT_EQ(At<Probe>("b/inner").label, "blue");
 }
 
 // Scene values with the ranges that the engine's components state for their kinds of number.
