@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +104,21 @@ void WriteAtomically(const fs::path& file, std::string_view content) {
         throw;
     }
     fsync(folder.Id());
+}
+
+bool RenameIfFree(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Some file systems cannot rename so; a second hard link is refused over any name just as well.
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (link(from.c_str(), to.c_str()) == 0) {
+            if (unlink(from.c_str()) == 0) return true;
+            const int fault = errno;
+            unlink(to.c_str());
+            errno = fault;
+        }
+    }
+    if (errno == EEXIST) return false;
+    throw fs::filesystem_error("rename", from, to, std::error_code(errno, std::generic_category()));
 }
 
 fs::path UserFolder(const char* xdg_variable, const char* fallback) {

@@ -91,9 +91,7 @@ std::optional<std::string> FolderFault(const fs::path& folder) {
 fs::path SetAside(const fs::path& file) {
     const std::string first = file.string() + ".damaged";
     fs::path aside = first;
-    for (int copy = 2; fs::symlink_status(aside).type() != fs::file_type::not_found; ++copy)
-        aside = first + "-" + std::to_string(copy);
-    fs::rename(file, aside);
+    for (int copy = 2; !Files::RenameIfFree(file, aside); ++copy) aside = first + "-" + std::to_string(copy);
     return aside;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/object_builder.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/registry.h"
 #include "engine/scene/schema.h"
@@ -70,10 +71,14 @@ void ObjectBuilder::FillFromTemplate(Object& object, const Value& file, const Va
         for (const auto& [name, fallback] : parameters->Members()) source.arguments[name.Text()] = fallback;
     }
     if (arguments) {
-        for (const auto& [name, value] : arguments->Members()) {
-            if (!source.arguments.contains(name.Text()))
-                name.Fail("unknown parameter " + Log::Quoted(name.Text()));
-            source.arguments[name.Text()] = value;
+        // An unknown one costs its line, not the object: a camera built empty would stall the scene.
+        for (const Value::Member& member : arguments->Members()) {
+            const Value& name = member.key;
+            if (source.arguments.contains(name.Text())) {
+                source.arguments[name.Text()] = member.value;
+            } else {
+                ReportFaults([&] { name.Fail("unknown parameter " + Log::Quoted(name.Text())); });
+            }
         }
     }
     Fill(object, file, source);
@@ -113,11 +118,12 @@ void ObjectBuilder::AddComponentValues(Object& object, const Value& key, Value v
     for (const std::size_t index : unread_by_object_[&object]) {
         Unread& earlier = unread_[index];
         if (earlier.key != key.Text()) continue;
-        for (const auto& member : values.Members()) {
-            std::erase_if(earlier.values.members_,
-                          [&](const auto& old) { return old.key.text_ == member.key.text_; });
-            earlier.values.members_.push_back(member);
-        }
+        // By hash, and in one pass: a wide map given over a template's must not take the square of its keys.
+        std::unordered_set<std::string> given;
+        for (const auto& member : values.Members()) given.insert(member.key.text_);
+        std::erase_if(earlier.values.members_,
+                      [&](const auto& old) { return given.contains(old.key.text_); });
+        for (const auto& member : values.Members()) earlier.values.members_.push_back(member);
         return;
     }
     const std::string type = key.Text().substr(0, key.Text().find('#'));

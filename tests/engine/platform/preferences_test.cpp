@@ -70,6 +70,21 @@ TEST_F(SavedPreferences, ADamagedFileIsSetAsideWithOneWarning) {
     EXPECT_EQ(Preferences::GetInt("Money"), 120);
 }
 
+// Whatever is at a copy's name, a link to nothing included, is left as it is and the next name taken.
+TEST_F(SavedPreferences, ACopyIsNeverSetAsideOverANameInUse) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    const std::string first = file.string() + ".damaged";
+    fs::create_symlink(folder / "nothing", first);
+    Files::WriteAtomically(first + "-2", "kept");
+    Files::WriteAtomically(file, "cut");
+    Restart();
+    EXPECT_EQ(fs::read_symlink(first), folder / "nothing");
+    EXPECT_EQ(Files::Read(first + "-2"), "kept");
+    EXPECT_EQ(Files::Read(first + "-3"), "cut");
+    EXPECT_THAT(Logged().back(), testing::EndsWith(".damaged-3"));
+}
+
 TEST_F(SavedPreferences, AFullDiskKeepsTheOldStateUntilThereIsRoom) {
     SaveMoney(1);
     const std::string old_state = Files::Read(file);

@@ -152,6 +152,23 @@ TEST(SceneValues, AWideMapTakesTimeInProportionToItsKeys) {
     EXPECT_LT(many, 25 * few) << few << " s, then " << many << " s";
 }
 
+// The same when the map's values are laid over a template's for the same component.
+TEST_F(Scenes, AWideComponentOverATemplatesTakesTimeInProportionToItsKeys) {
+    const auto seconds_for = [](int keys) {
+        std::string yaml = "[{name: a, template: pair, Probe: {label: given";
+        for (int key = 0; key < keys; ++key) yaml += fmt::format(", k{}: 0", key);
+        const auto start = std::chrono::steady_clock::now();
+        Build(yaml + "}}]");
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_THAT(TakeErrors(), SizeIs(keys));
+        EXPECT_EQ(At<Probe>("a").label, "given");
+        return seconds;
+    };
+    const double few = seconds_for(8'000), many = seconds_for(80'000);
+    EXPECT_LT(many, 25 * few) << few << " s, then " << many << " s";
+}
+
 // A few bytes of aliases can stand for a value within itself or for a billion copies of one.
 TEST(SceneValues, AliasesThatNeverEndAreAFaultWithTheirLine) {
     std::string explosion = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
@@ -215,6 +232,11 @@ TEST_F(Scenes, EveryFaultIsReportedWithItsLine) {
         Build("- name: a\n  " + yaml);
         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(message)));
     }
+    // An unknown parameter costs only itself: the template is built with the others.
+    Build("[{name: b, template: pair, with: {size: 1, colour: blue}}]");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:1: unknown parameter 'size'"));
+    EXPECT_EQ(At<Probe>("b").label, "blue pair");
+    EXPECT_EQ(At<Probe>("b/inner").label, "blue");
 }
 
 // Scene values with the ranges that the engine's components state for their kinds of number.
