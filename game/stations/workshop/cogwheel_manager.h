@@ -31,6 +31,7 @@ private:
     void OnFirstFrame() override { SetUp(); }
 
     void PlaceLevel(const Template& level);
+    std::string FaultOfLevel() const;
     void SetUp();
     AxisController* AxisFor(const CogwheelController& dropped) const;
     void RefillTray();
