@@ -76,7 +76,8 @@ void CogwheelManager::PlaceLevel(const Template& level) {
         currentLevel = &candidate->Instantiate(nullptr, place);
         axises = currentLevel->Require<LevelInfoCogwheel>().axis;
         const std::string fault = FaultOfLevel();
-        if (fault.empty()) break;
+        finishable_ = fault.empty();
+        if (finishable_) break;
         Log::Error(
             fmt::format("{}: {}, so the level cannot be finished", candidate->Description().Where(), fault));
         if (candidate == order.back()) break;
@@ -149,6 +150,13 @@ void CogwheelManager::SetUp() {
         cogwheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};  // this runs more than once
         cogwheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
     }
+}
+
+// Each level's fault has had its line; the visit goes on rather than wait on a puzzle without an end.
+void CogwheelManager::ShowCurrentLevel() {
+    currentLevel->SetActive(true);
+    if (finishable_ || std::exchange(solved_, true)) return;
+    seq = Tween::After(kSecondsAfterWin, {this, [this] { GameOverEvent(); }});
 }
 
 void CogwheelManager::HideCurrentLevel() {

@@ -129,9 +129,8 @@ void KeepAxisLine(const Log::Entry& entry) {
     if (entry.text.ends_with("назначь номер оси!")) axis_lines.push_back(entry);
 }
 
-// The hints lead the child to the cogwheels a level was laid out for; a level that cannot be finished
-// with them would hold the visit for ever. It is named, and the next level that can be is played.
-TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
+// A cogwheel puzzle with a tray of sizes 0 to 2 and the levels that cannot be finished, then those.
+Workshop::CogwheelManager& BuildCogwheelPuzzle(const std::string& levels) {
     Build(R"(
 - {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}
 - name: Cogwheels
@@ -140,8 +139,8 @@ TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
       Workshop::CogwheelManager:
         cameraMain: Camera
         levelPosition: .
-        levels: [test/cogwheels_unknown, test/cogwheels_twice, test/cogwheels_apart, test/cogwheels_no_main,
-                 workshop/cogwheel_level_1]
+        levels: [test/cogwheels_unknown, test/cogwheels_twice, test/cogwheels_apart, test/cogwheels_no_main)" +
+          levels + R"(]
         cogwheelsControllers: [../cog_0, ../cog_1, ../cog_2]
         stars: ../Applause/Stars
         wellDone: ../Applause/WellDone
@@ -150,6 +149,13 @@ TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
     - {template: workshop/tray_cogwheel, with: {size: 1}}
     - {template: workshop/tray_cogwheel, with: {size: 2}}
 )");
+    return At<Workshop::CogwheelManager>("Cogwheels/Manager");
+}
+
+// The hints lead the child to the cogwheels a level was laid out for; a level that cannot be finished
+// with them would hold the visit for ever. It is named, and the next level that can be is played.
+TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
+    auto& puzzle = BuildCogwheelPuzzle(", workshop/cogwheel_level_1");
     const char* faults[] = {
         "templates/test/cogwheels_unknown.yaml:1: the axis of 'Seat3' is laid out for 'cog_3', which is "
         "no cogwheel of the tray",
@@ -158,7 +164,6 @@ TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
         "templates/test/cogwheels_apart.yaml:1: the drive does not reach the axis of 'Seat3'",
         "templates/test/cogwheels_no_main.yaml:1: no main axis turns its cogwheel",
     };
-    auto& puzzle = At<Workshop::CogwheelManager>("Cogwheels/Manager");
     const auto layout = [&] {
         std::vector<std::tuple<std::string, Vec2, bool>> seats;
         for (const auto& axis : puzzle.Axes())
@@ -180,6 +185,23 @@ TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
         EXPECT_EQ(layout(), shipped) << level;
         RunFrames();
     }
+}
+
+// The visit goes on rather than wait on a puzzle without an end.
+TEST(CogwheelManager, WhenNoLevelCanBeFinishedThePuzzleIsWonOnceItIsShown) {
+    auto& puzzle = BuildCogwheelPuzzle("");
+    int wins = 0;
+    puzzle.GameOverEvent += {kNoOwner, [&] { ++wins; }};
+    puzzle.SetLevel(true, 0);
+    EXPECT_EQ(TakeErrors().size(), 4);
+    RunSeconds(3);
+    EXPECT_EQ(wins, 0);
+    puzzle.ShowCurrentLevel();
+    RunSeconds(2.1f);
+    EXPECT_EQ(wins, 1);
+    puzzle.ShowCurrentLevel();
+    RunSeconds(3);
+    EXPECT_EQ(wins, 1);
 }
 
 TEST(AxisController, AnUnnumberedAxisSaysSoEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
