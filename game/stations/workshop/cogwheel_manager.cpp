@@ -7,7 +7,8 @@ namespace game::Workshop {
 namespace {
 
 constexpr float kDropRadius = 1.5f;
-constexpr int kMostTeeth = 18;  // a main cogwheel with more stands still
+constexpr float kMeshSlack = 0.05f;  // of a level's layout
+constexpr int kMostTeeth = 18;       // a main cogwheel with more stands still
 constexpr float kSecondsAfterWin = 2;
 // How fast the driving wheel turns; its sign only turns the train the other way, but one that stands
 // still never shows the child a working train.
@@ -90,8 +91,8 @@ void CogwheelManager::PlaceLevel(const Template& level) {
 }
 
 // What keeps the placed level from being finished with the cogwheels it was laid out for, which the
-// hints lead the child to: each axis's is one of the tray's, no two axes want the same one, and from
-// the main axis the drive reaches every axis, in the order that placing them passes it on.
+// hints lead the child to: each axis's is one of the tray's, no two axes want the same one nor overlap,
+// and from the main axis the drive reaches every axis, in the order that placing them passes it on.
 std::string CogwheelManager::FaultOfLevel() const {
     const auto seat = [](const AxisController& axis) {
         return Log::Quoted(axis.Owner().Parent() ? axis.Owner().Parent()->Name() : axis.Owner().Name());
@@ -110,6 +111,13 @@ std::string CogwheelManager::FaultOfLevel() const {
                 return fmt::format(
                     "the axes of {} and {} are both laid out for {}, of which the tray has one",
                     seat(*axises[i]), seat(*axis), Log::Quoted(name));
+            // Cogwheels that mesh stand the sum of their join radii apart; nearer, their teeth cross.
+            const float apart = glm::distance(intended[i]->Owner().Position(), cogwheel->Owner().Position());
+            const float mesh = SizeOf(*intended[i])->join_radius + SizeOf(*cogwheel)->join_radius;
+            if (apart < mesh - kMeshSlack)
+                return fmt::format(
+                    "the cogwheels of {} and {} stand {:g} apart, within the {:g} at which they mesh",
+                    seat(*axises[i]), seat(*axis), apart, mesh);
         }
         intended.push_back(cogwheel);
         if (axis->mainAxis && cogwheel->CogQuantity <= kMostTeeth) driver = cogwheel;

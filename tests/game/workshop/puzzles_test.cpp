@@ -139,7 +139,8 @@ Workshop::CogwheelManager& BuildCogwheelPuzzle(const std::string& levels) {
       Workshop::CogwheelManager:
         cameraMain: Camera
         levelPosition: .
-        levels: [test/cogwheels_unknown, test/cogwheels_twice, test/cogwheels_apart, test/cogwheels_no_main)" +
+        levels: [test/cogwheels_unknown, test/cogwheels_twice, test/cogwheels_apart, test/cogwheels_no_main,
+                 test/cogwheels_near)" +
           levels + R"(]
         cogwheelsControllers: [../cog_0, ../cog_1, ../cog_2]
         stars: ../Applause/Stars
@@ -160,9 +161,12 @@ TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
         "templates/test/cogwheels_unknown.yaml:1: the axis of 'Seat3' is laid out for 'cog_3', which is "
         "no cogwheel of the tray",
         "templates/test/cogwheels_twice.yaml:1: the axes of 'Seat2' and 'Seat3' are both laid out for "
-        "'cog_0', of which the tray has one",
+        "'cog_1', of which the tray has one",
         "templates/test/cogwheels_apart.yaml:1: the drive does not reach the axis of 'Seat3'",
         "templates/test/cogwheels_no_main.yaml:1: no main axis turns its cogwheel",
+        "templates/test/cogwheels_near.yaml:1: the cogwheels of 'Seat2' and 'Seat3' stand 2.13335 apart, "
+        "within "
+        "the 3.9 at which they mesh",
     };
     const auto layout = [&] {
         std::vector<std::tuple<std::string, Vec2, bool>> seats;
@@ -193,7 +197,7 @@ TEST(CogwheelManager, WhenNoLevelCanBeFinishedThePuzzleIsWonOnceItIsShown) {
     int wins = 0;
     puzzle.GameOverEvent += {kNoOwner, [&] { ++wins; }};
     puzzle.SetLevel(true, 0);
-    EXPECT_EQ(TakeErrors().size(), 4);
+    EXPECT_EQ(TakeErrors().size(), 5);
     RunSeconds(3);
     EXPECT_EQ(wins, 0);
     puzzle.ShowCurrentLevel();
