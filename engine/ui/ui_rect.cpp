@@ -1,6 +1,8 @@
 #include "engine/ui/ui_rect.h"
 
 #include "engine/scene/schema.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,15 @@ const NamedAnchors kNamedAnchors[] = {
 };
 
 }  // namespace
+
+void Decode(const Value& value, UiRect::GivenSize& out) {
+    out.size = value.As<Vec2>();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (out.size[axis] >= kExtent.least) continue;
+        const bool listed = value.IsList() && std::ssize(value.Items()) > axis;
+        out.where_small[axis] = listed ? value.Items()[axis].Where() : value.Where();
+    }
+}
 
 void Decode(const Value& value, UiRect::Anchors& out) {
     if (value.IsList() && value.Items().size() == 4) {
@@ -135,8 +146,18 @@ void UiRect::Settle() {
     }
     if (authored_.pivot) pivot_ = authored_.pivot->min;
     const Vec2 stretches = glm::notEqual(anchor_min_, anchor_max_);
+    // No size is meaningful where the rectangle stretches, or for a mere holder of others; on an axis
+    // that does not stretch it leaves nothing to touch, or clips all below away, and the visit stalls.
+    for (int axis = 0; axis < 2 && authored_.size; ++axis) {
+        if (stretches[axis] || authored_.size->size[axis] >= kExtent.least || !TouchedOrClips()) continue;
+        Log::Error(fmt::format(
+            "{}: '{:g}' is outside the range {:g} to {:g} for a rectangle that is "
+            "touched or clips",
+            authored_.size->where_small[axis], authored_.size->size[axis], kExtent.least, kExtent.most));
+        authored_.size.reset();
+    }
     has_size_ = authored_.size.has_value() || stretches == Vec2(1);
-    size_delta_ = authored_.size.value_or(size_delta_ * (1.0f - stretches));
+    size_delta_ = authored_.size ? authored_.size->size : size_delta_ * (1.0f - stretches);
     if (authored_.margins) {
         const auto [left, top, right, bottom] = *authored_.margins;
         const Vec2 low = Vec2(left, bottom) * stretches, high = Vec2(right, top) * stretches;
@@ -144,6 +165,11 @@ void UiRect::Settle() {
         Owner().SetLocalPosition(Vec2(Owner().LocalPosition()) + low - (low + high) * pivot_);
     }
     FollowParent();
+}
+
+bool UiRect::TouchedOrClips() const {
+    const Graphic* graphic = Owner().Get<Graphic>();
+    return Owner().Get<Collider>() || Owner().Get<UiClip>() || (graphic && graphic->touchable);
 }
 
 // The object stays where the move has put it, unless this is its first parent with a rectangle.

@@ -49,9 +49,19 @@ public:
     };
 
 private:
+    // A size as written, with where each axis too small to touch was written, to blame it once the object's
+    // other components are known.
+    struct GivenSize {
+        Vec2 size;
+        std::array<std::string, 2> where_small;
+        int length() const { return 2; }
+        float operator[](int axis) const { return size[axis]; }
+    };
+    friend void Decode(const Value& value, GivenSize& out);
+
     struct Authored {
         std::optional<Anchors> anchors, pivot;
-        std::optional<Vec2> size;
+        std::optional<GivenSize> size;
         std::optional<std::array<float, 4>> margins;
     };
 
@@ -60,6 +70,7 @@ private:
     void OnReparented() override;
 
     void Settle();
+    bool TouchedOrClips() const;
     std::optional<Rect> ParentArea() const;
     Vec2 AnchorPoint() const;
     void FollowParent();

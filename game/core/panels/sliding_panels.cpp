@@ -64,10 +64,10 @@ void PanelController::Describe(Schema& schema) {
     schema.Optional("Horizontal", Horizontal);
     schema.Optional("Vertical", Vertical);
     schema.Required("panelRectTransform", panelRectTransform);
-    schema.Optional("xInvisiblePosition", xInvisiblePosition);
-    schema.Optional("xVisiblePosition", xVisiblePosition);
-    schema.Optional("yInvisiblePosition", yInvisiblePosition);
-    schema.Optional("yVisiblePosition", yVisiblePosition);
+    schema.Optional("xInvisiblePosition", xInvisiblePosition, kPlace);
+    schema.Optional("xVisiblePosition", xVisiblePosition, kPlace);
+    schema.Optional("yInvisiblePosition", yInvisiblePosition, kPlace);
+    schema.Optional("yVisiblePosition", yVisiblePosition, kPlace);
     schema.Optional("second", second, kSeconds);
     schema.Operation("PanelButtonPress", this, &PanelController::PanelButtonPress);
 }

@@ -7,7 +7,8 @@ namespace game::Workshop {
 namespace {
 
 constexpr float kDropRadius = 1.5f;
-constexpr int kMostTeeth = 18;  // a main cogwheel with more stands still
+constexpr float kMeshSlack = 0.05f;  // of a level's layout
+constexpr int kMostTeeth = 18;       // a main cogwheel with more stands still
 constexpr float kSecondsAfterWin = 2;
 // How fast the driving wheel turns; its sign only turns the train the other way, but one that stands
 // still never shows the child a working train.
@@ -64,14 +65,83 @@ Object* CogwheelManager::SetLevel(bool random, int level) {
     return currentLevel.Get();
 }
 
+// A level that cannot be finished is named, and the others are tried in their order; the last one
+// tried stands, whatever it is.
 void CogwheelManager::PlaceLevel(const Template& level) {
+    std::vector<const Template*> order{&level};
+    for (const Template& other : levels) {
+        if (&other != &level) order.push_back(&other);
+    }
     const Vec3 place(Vec2(cameraMain->Owner().Position()), levelPosition->Position().z);
-    currentLevel = &level.Instantiate(nullptr, place);
-    axises = currentLevel->Require<LevelInfoCogwheel>().axis;
+    for (const Template* candidate : order) {
+        currentLevel = &candidate->Instantiate(nullptr, place);
+        axises = currentLevel->Require<LevelInfoCogwheel>().axis;
+        const std::string fault = FaultOfLevel();
+        finishable_ = fault.empty();
+        if (finishable_) break;
+        Log::Error(
+            fmt::format("{}: {}, so the level cannot be finished", candidate->Description().Where(), fault));
+        if (candidate == order.back()) break;
+        currentLevel->Destroy();
+    }
     // A level is placed while the puzzle is hidden, and heard until the puzzle is next left.
     for (const auto& axis : axises)
         Listen(axis->RemovedCogwheelEvent, {this, &CogwheelManager::RegulateRotationCogwheel});
     solved_ = false;
+}
+
+// What keeps the placed level from being finished with the cogwheels it was laid out for, which the
+// hints lead the child to: each axis's is one of the tray's, no two axes want the same one nor overlap,
+// and from the main axis the drive reaches every axis, in the order that placing them passes it on.
+std::string CogwheelManager::FaultOfLevel() const {
+    const auto seat = [](const AxisController& axis) {
+        return Log::Quoted(axis.Owner().Parent() ? axis.Owner().Parent()->Name() : axis.Owner().Name());
+    };
+    std::vector<const TorqueScript*> intended;
+    const TorqueScript* driver = nullptr;
+    for (const auto& axis : axises) {
+        const std::string& name = axis->IntendedCogwheel();
+        const TorqueScript* cogwheel = axis->GetCogwheel(name);
+        const auto in_tray = [&](const auto& tray) { return tray->Owner().Name() == name; };
+        if (!cogwheel || !SizeOf(*cogwheel) || std::ranges::none_of(cogwheelsControllers, in_tray))
+            return fmt::format("the axis of {} is laid out for {}, which is no cogwheel of the tray",
+                               seat(*axis), Log::Quoted(name));
+        for (std::size_t i = 0; i < intended.size(); ++i) {
+            if (intended[i]->Owner().Name() == name)
+                return fmt::format(
+                    "the axes of {} and {} are both laid out for {}, of which the tray has one",
+                    seat(*axises[i]), seat(*axis), Log::Quoted(name));
+            // Cogwheels that mesh stand the sum of their join radii apart; nearer, their teeth cross.
+            const float apart = glm::distance(intended[i]->Owner().Position(), cogwheel->Owner().Position());
+            const float mesh = SizeOf(*intended[i])->join_radius + SizeOf(*cogwheel)->join_radius;
+            if (apart < mesh - kMeshSlack)
+                return fmt::format(
+                    "the cogwheels of {} and {} stand {:g} apart, within the {:g} at which they mesh",
+                    seat(*axises[i]), seat(*axis), apart, mesh);
+        }
+        intended.push_back(cogwheel);
+        if (axis->mainAxis && cogwheel->CogQuantity <= kMostTeeth) driver = cogwheel;
+    }
+    if (!driver) return "no main axis turns its cogwheel";
+    const auto touch = [](const TorqueScript& a, const TorqueScript& b) {
+        const float distance = glm::distance(a.Owner().Position(), b.Owner().Position());
+        return distance > 0 && distance < SizeOf(a)->outer_radius + SizeOf(b)->outer_radius;
+    };
+    std::vector<const TorqueScript*> turning{driver};
+    const auto turns = [&](const TorqueScript* cogwheel) {
+        return std::ranges::count(turning, cogwheel) > 0;
+    };
+    for (const TorqueScript* next_driver : intended) {
+        for (const TorqueScript* cogwheel : intended) {
+            if (turns(driver) && !turns(cogwheel) && touch(*cogwheel, *driver)) turning.push_back(cogwheel);
+        }
+        driver = next_driver;
+    }
+    for (std::size_t i = 0; i < intended.size(); ++i) {
+        if (!turns(intended[i]))
+            return fmt::format("the drive does not reach the axis of {}", seat(*axises[i]));
+    }
+    return {};
 }
 
 void CogwheelManager::SetUp() {
@@ -88,6 +158,13 @@ void CogwheelManager::SetUp() {
         cogwheel->SetAxis -= {this, &CogwheelManager::SetCogwheel};  // this runs more than once
         cogwheel->SetAxis += {this, &CogwheelManager::SetCogwheel};
     }
+}
+
+// Each level's fault has had its line; the visit goes on rather than wait on a puzzle without an end.
+void CogwheelManager::ShowCurrentLevel() {
+    currentLevel->SetActive(true);
+    if (finishable_ || std::exchange(solved_, true)) return;
+    seq = Tween::After(kSecondsAfterWin, {this, [this] { GameOverEvent(); }});
 }
 
 void CogwheelManager::HideCurrentLevel() {

@@ -11,7 +11,8 @@ class CogwheelManager final : public Component {
 public:
     // Places a level at the camera, outside the screen's root. An unknown number places nothing.
     Object* SetLevel(bool random, int level);
-    void ShowCurrentLevel() { currentLevel->SetActive(true); }
+    // When no level can be finished, the puzzle reports the win a moment after it is shown.
+    void ShowCurrentLevel();
     void HideCurrentLevel();
 
     void SetCogwheel(CogwheelController& cogwheel);
@@ -31,6 +32,7 @@ private:
     void OnFirstFrame() override { SetUp(); }
 
     void PlaceLevel(const Template& level);
+    std::string FaultOfLevel() const;
     void SetUp();
     AxisController* AxisFor(const CogwheelController& dropped) const;
     void RefillTray();
@@ -48,6 +50,7 @@ private:
     std::vector<Handle<AxisController>> axises;
     Tween seq;
     bool solved_ = false;
+    bool finishable_ = true;
 };
 
 }  // namespace game::Workshop

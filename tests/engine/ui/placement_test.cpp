@@ -7,6 +7,8 @@
 namespace test {
 namespace {
 
+using testing::ElementsAre;
+
 void ExpectOnScreen(const std::string& path, Vec2 min, Vec2 max) {
     const Rect rect = TouchProbe::ScreenRect(At(path)).value();
     EXPECT_LT(Distance(rect.min, min) + Distance(rect.max, max), 0.01f)
@@ -85,6 +87,32 @@ TEST(UiRect, OfAnEmptySlidersFillTakesNoSizeFromItsSprite) {
       children: [{name: Fill, UiRect: {anchor: stretch}, UiImage: {sprite: "ui/kit:slider_fill"}}]
 )");
     EXPECT_EQ(At<UiRect>("C/Bar/Fill").Size(), Vec2(0, 40));
+}
+
+// On an axis that does not stretch, a rectangle of no size leaves nothing to touch, or shows nothing of
+// what it clips, and a visit would wait on it for ever. A holder of others may have none.
+TEST(UiRect, OfNoSizeWhereItIsTouchedOrClipsIsAFaultAndAPictureGivesItsOwn) {
+    Build(R"(
+- name: C
+  Canvas: {}
+  children:
+    - {name: Card, UiRect: {size: [0, 220]}, UiImage: {sprite: "ui/kit:card"}, BoxCollider: {}}
+    - {name: Key, UiRect: {size: 0.001}, UiImage: {sprite: "ui/kit:card"}}
+    - {name: Window, UiRect: {size: [920, 0]}, UiClip: {}}
+    - {name: Plain, UiImage: {sprite: "ui/kit:card"}}
+    - {name: Row, UiRect: {size: [0, 0]}}
+    - {name: Quiet, UiRect: {size: 0}, UiImage: {sprite: "ui/kit:card", touchable: false}}
+    - {name: Bar, UiRect: {anchor: stretch-bottom, size: [0, 40]}, UiImage: {}, BoxCollider: {}}
+)");
+    const std::string range = " is outside the range 0.01 to 10000 for a rectangle that is touched or clips";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("test:5: '0'" + range, "test:6: '0.001'" + range, "test:7: '0'" + range));
+    EXPECT_EQ(At<UiRect>("C/Card").Size(), At<UiRect>("C/Plain").Size());
+    EXPECT_EQ(At<UiRect>("C/Key").Size(), At<UiRect>("C/Plain").Size());
+    EXPECT_EQ(At<UiRect>("C/Window").Size(), Vec2(100));
+    EXPECT_EQ(At<UiRect>("C/Row").Size(), Vec2(0));
+    EXPECT_EQ(At<UiRect>("C/Quiet").Size(), Vec2(0));
+    EXPECT_EQ(At<UiRect>("C/Bar").Size().y, 40);
 }
 
 TEST(LayoutGroup, ArrangesItsActiveChildren) {

@@ -458,6 +458,24 @@ TEST_F(Props, ACardThatIsAwayWhileTheRowClosesTakesItsNewPlace) {
     RunSeconds(1);
 }
 
+// A place far beyond the screen would be slid to for ever, within the same second.
+TEST_F(Props, APanelsPlaceBeyondTheWorldIsAFaultAndItSlidesToItsDefault) {
+    Build(R"(
+      - name: Up
+        Canvas: {}
+        children:
+          - name: Panel
+            UiRect: {size: [200, 200]}
+            PanelController: {Vertical: true, panelRectTransform: ., yVisiblePosition: 1e30, yInvisiblePosition: -1e30})");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:7: '-1e30' is outside the range -10000 to 10000",
+                                          "test:7: '1e30' is outside the range -10000 to 10000"));
+    At<PanelController>("Up/Panel").ShowPanel({kNoOwner, [this] { heard.push_back("shown"); }});
+    RunSeconds(1);
+    At<PanelController>("Up/Panel").HidePanel({kNoOwner, [this] { heard.push_back("hidden"); }});
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("shown", "hidden"));
+}
+
 TEST_F(Props, AnUprightPagerInASidePanelShowsItsPage) {
     Build(R"(
       - name: Side

@@ -130,6 +130,85 @@ void KeepAxisLine(const Log::Entry& entry) {
     if (entry.text.ends_with("назначь номер оси!")) axis_lines.push_back(entry);
 }
 
+// A cogwheel puzzle with a tray of sizes 0 to 2 and the levels that cannot be finished, then those.
+Workshop::CogwheelManager& BuildCogwheelPuzzle(const std::string& levels) {
+    Build(R"(
+- {name: Camera, tag: MainCamera, at: [0, 0, -10], Camera: {size: 5}}
+- name: Cogwheels
+  children:
+    - name: Manager
+      Workshop::CogwheelManager:
+        cameraMain: Camera
+        levelPosition: .
+        levels: [test/cogwheels_unknown, test/cogwheels_twice, test/cogwheels_apart, test/cogwheels_no_main,
+                 test/cogwheels_near)" +
+          levels + R"(]
+        cogwheelsControllers: [../cog_0, ../cog_1, ../cog_2]
+        stars: ../Applause/Stars
+        wellDone: ../Applause/WellDone
+    - {name: Applause, template: workshop/applause}
+    - {template: workshop/tray_cogwheel, with: {size: 0}}
+    - {template: workshop/tray_cogwheel, with: {size: 1}}
+    - {template: workshop/tray_cogwheel, with: {size: 2}}
+)");
+    return At<Workshop::CogwheelManager>("Cogwheels/Manager");
+}
+
+// The hints lead the child to the cogwheels a level was laid out for; a level that cannot be finished
+// with them would hold the visit for ever. It is named, and the next level that can be is played.
+TEST(CogwheelManager, ALevelThatCannotBeFinishedIsNamedAndTheNextOneIsPlayed) {
+    auto& puzzle = BuildCogwheelPuzzle(", workshop/cogwheel_level_1");
+    const char* faults[] = {
+        "templates/test/cogwheels_unknown.yaml:1: the axis of 'Seat3' is laid out for 'cog_3', which is "
+        "no cogwheel of the tray",
+        "templates/test/cogwheels_twice.yaml:1: the axes of 'Seat2' and 'Seat3' are both laid out for "
+        "'cog_1', of which the tray has one",
+        "templates/test/cogwheels_apart.yaml:1: the drive does not reach the axis of 'Seat3'",
+        "templates/test/cogwheels_no_main.yaml:1: no main axis turns its cogwheel",
+        "templates/test/cogwheels_near.yaml:1: the cogwheels of 'Seat2' and 'Seat3' stand 2.13335 apart, "
+        "within "
+        "the 3.9 at which they mesh",
+    };
+    const auto layout = [&] {
+        std::vector<std::tuple<std::string, Vec2, bool>> seats;
+        for (const auto& axis : puzzle.Axes())
+            seats.emplace_back(axis->IntendedCogwheel(), axis->Owner().Position(), axis->mainAxis);
+        return seats;
+    };
+    puzzle.SetLevel(false, std::ssize(faults));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const auto shipped = layout();
+    for (int level = 0; level < std::ssize(faults); ++level) {
+        puzzle.SetLevel(false, level);
+        // That level first, then the others in their order.
+        std::vector<std::string> expected{faults[level]};
+        for (int other = 0; other < std::ssize(faults); ++other) {
+            if (other != level) expected.push_back(faults[other]);
+        }
+        for (std::string& fault : expected) fault += ", so the level cannot be finished";
+        EXPECT_THAT(TakeErrors(), testing::ElementsAreArray(expected)) << level;
+        EXPECT_EQ(layout(), shipped) << level;
+        RunFrames();
+    }
+}
+
+// The visit goes on rather than wait on a puzzle without an end.
+TEST(CogwheelManager, WhenNoLevelCanBeFinishedThePuzzleIsWonOnceItIsShown) {
+    auto& puzzle = BuildCogwheelPuzzle("");
+    int wins = 0;
+    puzzle.GameOverEvent += {kNoOwner, [&] { ++wins; }};
+    puzzle.SetLevel(true, 0);
+    EXPECT_EQ(TakeErrors().size(), 5);
+    RunSeconds(3);
+    EXPECT_EQ(wins, 0);
+    puzzle.ShowCurrentLevel();
+    RunSeconds(2.1f);
+    EXPECT_EQ(wins, 1);
+    puzzle.ShowCurrentLevel();
+    RunSeconds(3);
+    EXPECT_EQ(wins, 1);
+}
+
 TEST(AxisController, AnUnnumberedAxisSaysSoEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
     Log::Stream() += &KeepAxisLine;
     Build(R"(
