@@ -24,15 +24,16 @@ std::string FileOf(const std::string& scene) {
 }
 
 // A scene whose file cannot be read, or holds no list of objects, or names a template whose file
-// cannot be read, cannot be built: it is refused like a missing one, so that whoever asked for it can
-// go elsewhere. Its fault is told once a run. An empty list is a scene; a list left out is not.
+// cannot be read, or has an object whose place is refused and that nothing else places, cannot be built: it
+// is refused like a missing one, so that whoever asked for it can go elsewhere. Its fault is told once a run.
+// An empty list is a scene; a list left out is not.
 bool CanBuild(const std::string& scene) {
     static std::set<std::string> damaged;
     if (damaged.contains(scene)) return false;
     try {
         const Value& objects = Value::Load(FileOf(scene)).At("objects");
         if (objects.IsNull()) objects.Fail("no list of objects: the file may be cut short");
-        objects.Items();
+        for (const Value& object : objects.Items()) Template::CheckPlaced(object);
         Template::CheckNamedIn(objects);
         return true;
     } catch (const ContentError& fault) {

@@ -1,15 +1,23 @@
 #include "engine/scene/template.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
+#include "engine/scene/schema.h"
 
 namespace engine {
 namespace {
 
 std::string FileOf(const std::string& path) {
     return "templates/" + path + ".yaml";
+}
+
+// A parameter's value is checked where it is bound.
+bool NamesParameter(const Value& value) {
+    if (value.IsScalar()) return value.Text().find('$') != std::string::npos;
+    return value.IsList() && std::ranges::any_of(value.Items(), NamesParameter);
 }
 
 }  // namespace
@@ -38,6 +46,22 @@ void Template::Check() const {
     World::DestroyScene(scratch);
 }
 
+void Template::CheckPlaced(const Value& object) {
+    if (!object.IsMap()) return;
+    if (const Value* at = object.Find("at"); at && !NamesParameter(*at)) {
+        try {
+            Schema::ReadWithin<Vec3>(*at, kPlace);
+        } catch (const ContentError&) {
+            const Value* path = object.Find("template");
+            const Template source = path && path->IsScalar() ? Find(path->Text()) : Template{};
+            if (!source || !Value::Load(FileOf(source.path_)).Find("at")) throw;
+        }
+    }
+    if (const Value* children = object.Find("children"); children && children->IsList()) {
+        for (const Value& child : children->Items()) CheckPlaced(child);
+    }
+}
+
 void Template::CheckNamedIn(const Value& value) {
     static std::set<std::string> whole;  // for the run: a template file never changes
     if (value.IsList()) {
@@ -49,7 +73,9 @@ void Template::CheckNamedIn(const Value& value) {
         const std::string path = value.Text();
         whole.insert(path);
         try {
-            CheckNamedIn(Value::Load(FileOf(path)));
+            const Value& file = Value::Load(FileOf(path));
+            CheckPlaced(file);
+            CheckNamedIn(file);
         } catch (const ContentError&) {
             whole.erase(path);
             throw;

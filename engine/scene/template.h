@@ -27,6 +27,9 @@ public:
     // and those that they name in turn, so that a scene is refused rather than built with a hole.
     // Any text of the value may name one, as a component's field of templates does.
     static void CheckNamedIn(const Value& value);
+    // Throws the ContentError of a refused place of `object` or its children, unless a template
+    // places that object instead: one left at its parent's origin lies over others, and a visit stalls.
+    static void CheckPlaced(const Value& object);
 
 private:
     std::string path_;

@@ -99,6 +99,37 @@ TEST_F(Scenes, AnUnknownKeyCostsItsLineAndADamagedTemplateRefusesTheScene) {
     EXPECT_TRUE(Stage::Load("Looped"));
 }
 
+// A refused place leaves an object at its parent's origin, over others, where a visit stalls: the place
+// its template gives plays instead, and where none does the scene is refused like a damaged template.
+TEST_F(Scenes, ARefusedPlaceFallsBackToTheTemplatesOrRefusesTheScene) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/placed.yaml", "at: [3, 4]\nProbe: {}");
+    folder.Write("templates/unplaced.yaml", "Probe: {}");
+    folder.Write("templates/far.yaml", "at: [1e30, 0]\nProbe: {}");
+    const std::pair<std::string, std::string> refused[] = {
+        {"at: [1e30, 0]", "scenes/Far0.yaml:3: '1e30' is outside the range -10000 to 10000"},
+        {"template: unplaced\n  at: [0, -1e30]",
+         "scenes/Far1.yaml:4: '-1e30' is outside the range -10000 to 10000"},
+        {"children: [{name: b, at: [1e30, 0]}]",
+         "scenes/Far2.yaml:3: '1e30' is outside the range -10000 to 10000"},
+        {"template: far\n  at: [1, 1]", "templates/far.yaml:1: '1e30' is outside the range -10000 to 10000"},
+    };
+    for (std::size_t scene = 0; scene < std::size(refused); ++scene) {
+        const std::string name = fmt::format("Far{}", scene);
+        folder.Write("scenes/" + name + ".yaml", "objects:\n- name: a\n  " + refused[scene].first);
+        EXPECT_FALSE(Stage::Load(name)) << refused[scene].first;
+        EXPECT_THAT(TakeErrors(), ElementsAre(refused[scene].second)) << refused[scene].first;
+    }
+
+    folder.Write("scenes/Near.yaml", "objects:\n- name: a\n  template: placed\n  at: [1e30, 0]");
+    const auto load = Stage::Load("Near");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_EQ(At("a").LocalPosition(), Vec3(3, 4, 0));
+    EXPECT_THAT(TakeErrors(), ElementsAre("scenes/Near.yaml:4: '1e30' is outside the range -10000 to 10000"));
+}
+
 TEST_F(Scenes, ReferencesStartInTheFileThatWroteThem) {
     Build(R"(
 - {name: inner, Probe: {poked: {on: one/inner, call: Tell, with: poked}}}
