@@ -17,8 +17,12 @@ void Schema::CheckWithin(const Value& value, double number, Range range) {
     const double size = range.on_size ? std::abs(number) : number;
     if (size >= range.least && size <= range.most) return;
     const std::string given = value.IsScalar() ? Log::Quoted(value.Text()) : fmt::format("{:g}", number);
-    value.Fail(fmt::format("{} is outside the range {:g} to {:g}{}", given, range.least, range.most,
-                           range.on_size ? " in size, either way" : ""));
+    value.Fail(OutsideRange(given, range));
+}
+
+std::string OutsideRange(std::string_view given, Range range) {
+    return fmt::format("{} is outside the range {:g} to {:g}{}", given, range.least, range.most,
+                       range.on_size ? " in size, either way" : "");
 }
 
 void Schema::ReportUnknownKeys() const {

@@ -35,6 +35,10 @@ constexpr Range EitherWay(Range range) {
     return range;
 }
 
+// "'v' is outside the range A to B": the one wording of a number that its range refuses. `given` is the
+// number as its file writes it, quoted.
+std::string OutsideRange(std::string_view given, Range range);
+
 // Handed to Describe, where a class lists its scene values and callable operations:
 //
 //     void Pump::Describe(Schema& schema) {

@@ -150,10 +150,9 @@ void UiRect::Settle() {
     // that does not stretch it leaves nothing to touch, or clips all below away, and the visit stalls.
     for (int axis = 0; axis < 2 && authored_.size; ++axis) {
         if (stretches[axis] || authored_.size->size[axis] >= kExtent.least || !TouchedOrClips()) continue;
-        Log::Error(fmt::format(
-            "{}: '{:g}' is outside the range {:g} to {:g} for a rectangle that is "
-            "touched or clips",
-            authored_.size->where_small[axis], authored_.size->size[axis], kExtent.least, kExtent.most));
+        const std::string given = fmt::format("'{:g}'", authored_.size->size[axis]);
+        Log::Error(fmt::format("{}: {} for a rectangle that is touched or clips",
+                               authored_.size->where_small[axis], OutsideRange(given, kExtent)));
         authored_.size.reset();
     }
     has_size_ = authored_.size.has_value() || stretches == Vec2(1);
