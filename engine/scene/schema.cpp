@@ -1,7 +1,6 @@
 #include "engine/scene/schema.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
@@ -14,8 +13,7 @@ void Schema::Field(std::string_view key, bool required, void* field, Decoder dec
 }
 
 void Schema::CheckWithin(const Value& value, double number, Range range) {
-    const double size = range.on_size ? std::abs(number) : number;
-    if (size >= range.least && size <= range.most) return;
+    if (range.Holds(number)) return;
     const std::string given = value.IsScalar() ? Log::Quoted(value.Text()) : fmt::format("{:g}", number);
     value.Fail(OutsideRange(given, range));
 }

@@ -17,6 +17,11 @@ struct Range {
     double least;
     double most;
     bool on_size = false;  // the sign is a direction: the range holds for the number's size
+
+    bool Holds(double number) const {
+        const double size = on_size && number < 0 ? -number : number;
+        return size >= least && size <= most;  // false for nan
+    }
 };
 inline constexpr Range kSeconds{0, 60};  // a wait, fade or run: a child gives up long before a minute
 // How long a move lasts, or a wait that comes round again, such as a hint's: at least a frame, since

@@ -34,11 +34,17 @@ const NamedAnchors kNamedAnchors[] = {
 }  // namespace
 
 void Decode(const Value& value, UiRect::GivenSize& out) {
-    out.size = value.As<Vec2>();
+    try {
+        out.size = value.As<Vec2>();
+    } catch (const ContentError& fault) {
+        out.fault = fault.what();
+        return;
+    }
     for (int axis = 0; axis < 2; ++axis) {
-        if (out.size[axis] >= kExtent.least) continue;
         const bool listed = value.IsList() && std::ssize(value.Items()) > axis;
-        out.where_small[axis] = listed ? value.Items()[axis].Where() : value.Where();
+        const Value& written = listed ? value.Items()[axis] : value;
+        out.where[axis] = written.Where();
+        out.given[axis] = written.IsScalar() ? Log::Quoted(written.Text()) : fmt::format("{:g}", out.size[axis]);
     }
 }
 
@@ -132,7 +138,7 @@ void UiRect::SuggestSize(Vec2 size) {
 void UiRect::Describe(Schema& schema) {
     schema.Optional("anchor", authored_.anchors);
     schema.Optional("pivot", authored_.pivot);
-    schema.Optional("size", authored_.size, kSize);
+    schema.Optional("size", authored_.size);  // judged as it settles
     schema.Optional("margins", authored_.margins, kPlace);
 }
 
@@ -146,14 +152,10 @@ void UiRect::Settle() {
     }
     if (authored_.pivot) pivot_ = authored_.pivot->min;
     const Vec2 stretches = glm::notEqual(anchor_min_, anchor_max_);
-    // No size is meaningful where the rectangle stretches, or for a mere holder of others; on an axis
-    // that does not stretch it leaves nothing to touch, or clips all below away, and the visit stalls.
-    for (int axis = 0; axis < 2 && authored_.size; ++axis) {
-        if (stretches[axis] || authored_.size->size[axis] >= kExtent.least || !TouchedOrClips()) continue;
-        const std::string given = fmt::format("'{:g}'", authored_.size->size[axis]);
-        Log::Error(fmt::format("{}: {} for a rectangle that is touched or clips",
-                               authored_.size->where_small[axis], OutsideRange(given, kExtent)));
+    if (authored_.size && Refuses(*authored_.size, stretches)) {
         authored_.size.reset();
+        // Clipping to a size that was not meant would hide what the visit waits on.
+        if (auto* clip = Owner().Get<UiClip>()) clip->SetEnabled(false);
     }
     has_size_ = authored_.size.has_value() || stretches == Vec2(1);
     size_delta_ = authored_.size ? authored_.size->size : size_delta_ * (1.0f - stretches);
@@ -164,6 +166,28 @@ void UiRect::Settle() {
         Owner().SetLocalPosition(Vec2(Owner().LocalPosition()) + low - (low + high) * pivot_);
     }
     FollowParent();
+}
+
+// No size is meaningful where the rectangle stretches, or for a mere holder of others; on an axis that
+// does not stretch it leaves nothing to touch, or clips all below away, and the visit stalls. A template
+// built many times tells each fault once.
+bool UiRect::Refuses(const GivenSize& size, Vec2 stretches) const {
+    if (!size.fault.empty()) {
+        ReportFault(ContentError(size.fault));
+        return true;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        std::string fault;
+        if (!kSize.Holds(size.size[axis])) {
+            fault = OutsideRange(size.given[axis], kSize);
+        } else if (!stretches[axis] && !kExtent.Holds(size.size[axis]) && TouchedOrClips()) {
+            fault = OutsideRange(size.given[axis], kExtent) + " for a rectangle that is touched or clips";
+        }
+        if (fault.empty()) continue;
+        ReportFault(ContentError(size.where[axis] + ": " + fault));
+        return true;
+    }
+    return false;
 }
 
 bool UiRect::TouchedOrClips() const {

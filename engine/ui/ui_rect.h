@@ -49,13 +49,12 @@ public:
     };
 
 private:
-    // A size as written, with where each axis too small to touch was written, to blame it once the object's
-    // other components are known.
+    // A size as written, with where and how each axis was written, to be judged once the object's other
+    // components are known: what may be touched or clips needs more than a holder does.
     struct GivenSize {
         Vec2 size;
-        std::array<std::string, 2> where_small;
-        int length() const { return 2; }
-        float operator[](int axis) const { return size[axis]; }
+        std::array<std::string, 2> where, given;
+        std::string fault;  // when it is no size at all
     };
     friend void Decode(const Value& value, GivenSize& out);
 
@@ -71,6 +70,7 @@ private:
 
     void Settle();
     bool TouchedOrClips() const;
+    bool Refuses(const GivenSize& size, Vec2 stretches) const;
     std::optional<Rect> ParentArea() const;
     Vec2 AnchorPoint() const;
     void FollowParent();

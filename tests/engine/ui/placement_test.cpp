@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_probe.h"
 #include "tests/support/support.h"
@@ -113,6 +114,37 @@ TEST(UiRect, OfNoSizeWhereItIsTouchedOrClipsIsAFaultAndAPictureGivesItsOwn) {
     EXPECT_EQ(At<UiRect>("C/Row").Size(), Vec2(0));
     EXPECT_EQ(At<UiRect>("C/Quiet").Size(), Vec2(0));
     EXPECT_EQ(At<UiRect>("C/Bar").Size().y, 40);
+}
+
+// A window whose size is refused clips nothing, so that what it holds can still be seen and touched;
+// refused in a template that is built twice, it is told once.
+TEST(UiRect, AClipWhoseSizeIsRefusedClipsNothing) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::vector<std::string> sizes = {"[920, 0]", "[1e30, 100]", "[-1, 100]", "nan", "[920]"};
+    std::string windows;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        folder.Write(fmt::format("templates/window_{}.yaml", i), fmt::format(R"(
+UiRect: {{size: {}}}
+UiClip: {{}}
+children: [{{name: Card, at: [300, 0], UiRect: {{size: 60}}, UiImage: {{}}, BoxCollider: {{}}}}]
+)", sizes[i]));
+        const float y = 280 - 140.0f * i;
+        windows += fmt::format("{{name: A{0}, template: window_{0}, at: [-400, {1}]}}, ", i, y);
+        windows += fmt::format("{{name: B{0}, template: window_{0}, at: [0, {1}]}}, ", i, y);
+    }
+    Build("[{name: C, Canvas: {}, children: [" + windows + "]}]");
+    std::vector<std::string> errors = TakeErrors();
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string file = fmt::format("templates/window_{}.yaml:2: ", i);
+        EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& e) { return e.starts_with(file); }), 1) << sizes[i];
+        for (const char* copy : {"A", "B"}) {
+            const std::string window = fmt::format("C/{}{}", copy, i);
+            EXPECT_FALSE(At<UiClip>(window).IsEnabled()) << sizes[i];
+            EXPECT_TRUE(TouchProbe::TouchPoint(At(window + "/Card"))) << sizes[i] << " " << window;
+        }
+    }
+    EXPECT_EQ(errors.size(), sizes.size());
 }
 
 TEST(LayoutGroup, ArrangesItsActiveChildren) {
