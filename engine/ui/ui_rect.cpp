@@ -44,7 +44,8 @@ void Decode(const Value& value, UiRect::GivenSize& out) {
         const bool listed = value.IsList() && std::ssize(value.Items()) > axis;
         const Value& written = listed ? value.Items()[axis] : value;
         out.where[axis] = written.Where();
-        out.given[axis] = written.IsScalar() ? Log::Quoted(written.Text()) : fmt::format("{:g}", out.size[axis]);
+        out.given[axis] =
+            written.IsScalar() ? Log::Quoted(written.Text()) : fmt::format("{:g}", out.size[axis]);
     }
 }
 

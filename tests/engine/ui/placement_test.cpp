@@ -128,7 +128,8 @@ TEST(UiRect, AClipWhoseSizeIsRefusedClipsNothing) {
 UiRect: {{size: {}}}
 UiClip: {{}}
 children: [{{name: Card, at: [300, 0], UiRect: {{size: 60}}, UiImage: {{}}, BoxCollider: {{}}}}]
-)", sizes[i]));
+)",
+                                                                             sizes[i]));
         const float y = 280 - 140.0f * i;
         windows += fmt::format("{{name: A{0}, template: window_{0}, at: [-400, {1}]}}, ", i, y);
         windows += fmt::format("{{name: B{0}, template: window_{0}, at: [0, {1}]}}, ", i, y);
@@ -137,7 +138,8 @@ children: [{{name: Card, at: [300, 0], UiRect: {{size: 60}}, UiImage: {{}}, BoxC
     std::vector<std::string> errors = TakeErrors();
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const std::string file = fmt::format("templates/window_{}.yaml:2: ", i);
-        EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& e) { return e.starts_with(file); }), 1) << sizes[i];
+        EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& e) { return e.starts_with(file); }), 1)
+            << sizes[i];
         for (const char* copy : {"A", "B"}) {
             const std::string window = fmt::format("C/{}{}", copy, i);
             EXPECT_FALSE(At<UiClip>(window).IsEnabled()) << sizes[i];
