@@ -251,7 +251,9 @@ void Clip::ReadCall(const Value& call, Object& root) {
     const auto& parts = call.Items();
     if (parts.size() != 2 && parts.size() != 3)
         call.Fail("a call is [seconds, operation] or [seconds, operation, argument]");
-    const float time = Schema::ReadWithin<float>(parts[0], kSeconds);
+    // A call whose time is refused is made at the start, so that whatever waits for it goes on.
+    float time = 0;
+    ReportFaults([&] { time = Schema::ReadWithin<float>(parts[0], kSeconds); });
     const std::string_view text = parts[1].Text();
     const std::size_t colon = text.find(':');
     const bool has_path = colon != std::string_view::npos;

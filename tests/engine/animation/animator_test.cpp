@@ -80,7 +80,6 @@ TEST(AnimatorTest, FaultsAreReportedAtLoad) {
                                           {"{clip: {children: {Ghost: {x: [[0, 1]]}}}}", "Ghost"},
                                           {"{clip: {calls: [[1, Explode]]}}", "Explode"},
                                           {"{clip: {x: [[1, 0], [0, 1]]}}", "order"},
-                                          {"{clip: {calls: [[1e30, Explode]]}}", "range"},
                                           {"{clip: {repeat: loop, x: [[0, 0], [0.01, 1]]}}", "a frame"},
                                           {"{triggers: {go: Away}}", "Away"}}) {
         Build(fmt::format("- {{name: Thing, active: false, Animator: {}}}", values));
@@ -145,6 +144,18 @@ TEST(AnimatorTest, AKeyRefusedForItsValueStillCountsInTheClipsLength) {
     EXPECT_TRUE(At<Animator>("Thing").IsPlaying());
     RunSeconds(1);
     EXPECT_FALSE(At<Animator>("Thing").IsPlaying());
+}
+
+TEST(AnimatorTest, ACallWhoseTimeIsRefusedIsMadeAtTheStart) {
+    Build(R"(
+- name: Can
+  Animator: {clip: {calls: [[1e30, "Jet:SetActive", true], [-1, "Jet/Drop:SetActive", true]]}}
+  children: [{name: Jet, active: false, children: [{name: Drop, active: false}]}])");
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'1e30' is outside the range 0 to 60"),
+                                          HasSubstr("'-1' is outside the range 0 to 60")));
+    EXPECT_TRUE(At("Can/Jet/Drop").IsActive());
+    EXPECT_FALSE(At<Animator>("Can").IsPlaying());
 }
 
 TEST(AnimatorTest, ADamagedClipFileIsReportedOnceHoweverManyUseIt) {
