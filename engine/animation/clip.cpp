@@ -1,5 +1,7 @@
 #include "engine/animation/clip.h"
 
+#include <optional>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/world_text.h"
@@ -26,15 +28,35 @@ Property<T> FieldOf(const Component& component, T& field) {
     return {component.Life(), [&field] { return field; }, [&field](T value) { field = value; }};
 }
 
+// A key out of its range or unreadable costs its line and is left out, so that the clip plays the
+// others. Its time, if that is in range, still counts in the clip's length, which others wait for.
+template <class T>
+Curve<T> ReadKeys(const Value& list, std::optional<Range> range, float& length) {
+    Curve<T> curve;
+    const auto time_of = [&length](const Value& time) {
+        const float read = Schema::ReadWithin<float>(time, kSeconds);
+        length = std::max(length, read);
+        return read;
+    };
+    const auto read = [range](const Value& value) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vec2>) {
+            if (range) return Schema::ReadWithin<T>(value, *range);
+        }
+        return value.As<T>();
+    };
+    for (const Value& key : list.Items()) ReportFaults([&] { ReadKey(curve, key, time_of, read); });
+    return curve;
+}
+
 template <class T, Mix kMix>
 class KeyedChannel final : public Clip::Channel {
 public:
-    KeyedChannel(const Value& keys, Property<T> property)
-        : curve_(keys.As<Curve<T>>()), property_(std::move(property)) {
+    KeyedChannel(const Value& keys, Property<T> property, std::optional<Range> range)
+        : curve_(ReadKeys<T>(keys, range, length_)), property_(std::move(property)) {
         if (curve_.IsEmpty()) keys.Fail("expected at least one key");
     }
 
-    float Length() const override { return curve_.Length(); }
+    float Length() const override { return length_; }
     void Remember() override {
         if (!property_.life.IsOver()) rest_ = property_.get();
     }
@@ -59,14 +81,17 @@ private:
         }
     }
 
+    float length_ = 0;  // before the curve, which counts it as it is read
     Curve<T> curve_;
     Property<T> property_;
     T rest_{};
 };
 
+// `range` holds each number of a key's value.
 template <Mix kMix, class T>
-std::unique_ptr<Clip::Channel> Keyed(const Value& keys, Property<T> property) {
-    return std::make_unique<KeyedChannel<T, kMix>>(keys, std::move(property));
+std::unique_ptr<Clip::Channel> Keyed(const Value& keys, Property<T> property,
+                                     std::optional<Range> range = std::nullopt) {
+    return std::make_unique<KeyedChannel<T, kMix>>(keys, std::move(property), range);
 }
 
 // An interface object is keyed from its anchors, so that it keeps its place on any screen.
@@ -129,14 +154,14 @@ Property<T> Accessors(Target& target, T (Target::*get)() const, Set set) {
 
 std::unique_ptr<Clip::Channel> ChannelOf(Object& object, const Value& key, const Value& keys) {
     const std::string& name = key.Text();
-    if (name == "x" || name == "y") return Keyed<Mix::Add>(keys, PositionOf(object, name == "y"));
+    if (name == "x" || name == "y") return Keyed<Mix::Add>(keys, PositionOf(object, name == "y"), kPlace);
     if (name == "angle")
-        return Keyed<Mix::Add>(keys, Accessors(object, &Object::LocalAngle, &Object::SetLocalAngle));
+        return Keyed<Mix::Add>(keys, Accessors(object, &Object::LocalAngle, &Object::SetLocalAngle), kPlace);
     if (name == "scale_x" || name == "scale_y")
-        return Keyed<Mix::Multiply>(keys, ScaleOf(object, name == "scale_y"));
+        return Keyed<Mix::Multiply>(keys, ScaleOf(object, name == "scale_y"), kPlace);
     if (name == "scale") {
         const auto set = [](Object* target, Vec2 scale) { target->SetLocalScale(scale); };
-        return Keyed<Mix::Multiply>(keys, Accessors(object, &Object::LocalScale, set));
+        return Keyed<Mix::Multiply>(keys, Accessors(object, &Object::LocalScale, set), kPlace);
     }
     if (name == "color") {
         return Keyed<Mix::Replace>(keys, WithColored(object, key, FieldOf<Color>));
@@ -147,7 +172,7 @@ std::unique_ptr<Clip::Channel> ChannelOf(Object& object, const Value& key, const
         return Keyed<Mix::Replace>(keys, Accessors(object, &Object::IsActiveSelf, &Object::SetActive));
     if (name == "size") {
         return Keyed<Mix::Add>(
-            keys, Accessors(Needed<UiRect>(object, key), &UiRect::SizeDelta, &UiRect::SetSizeDelta));
+            keys, Accessors(Needed<UiRect>(object, key), &UiRect::SizeDelta, &UiRect::SetSizeDelta), kPlace);
     }
     if (name == "fill") {
         auto& image = Needed<UiImage>(object, key);
@@ -178,34 +203,57 @@ const Value& Contents(const Value& description) {
 
 }  // namespace
 
+// Each track, call or setting that is wrong costs its line alone, so that the clip plays the rest and
+// whatever waits for its end or its calls goes on.
 Clip::Clip(const Value& description, Object& root) {
     const Value& contents = Contents(description);
+    const auto add = [this](Object& object, const Value& name, const Value& keys) {
+        ReportFaults([&] { channels_.push_back(ChannelOf(object, name, keys)); });
+    };
     for (const auto& [key, value] : contents.Members()) {
-        if (key.Text() == "children") {
-            for (const auto& [path, channels] : value.Members()) {
-                Object& child = Resolve(root, path.Text(), path);
-                for (const auto& [name, keys] : channels.Members())
-                    channels_.push_back(ChannelOf(child, name, keys));
+        ReportFaults([&] {
+            if (key.Text() == "children") {
+                for (const auto& [path, channels] : value.Members()) {
+                    ReportFaults([&] {
+                        Object& child = Resolve(root, path.Text(), path);
+                        for (const auto& [name, keys] : channels.Members()) add(child, name, keys);
+                    });
+                }
+            } else if (key.Text() == "calls") {
+                for (const Value& call : value.Items()) ReportFaults([&] { ReadCall(call, root); });
+            } else if (key.Text() == "active") {
+                key.Fail("a clip cannot key whether its own object is active: call SetActive");
+            } else if (key.Text() != "length" && key.Text() != "repeat") {
+                add(root, key, value);
             }
-        } else if (key.Text() == "calls") {
-            for (const Value& call : value.Items()) ReadCall(call, root);
-        } else if (key.Text() == "active") {
-            key.Fail("a clip cannot key whether its own object is active: call SetActive");
-        } else if (key.Text() != "length" && key.Text() != "repeat") {
-            channels_.push_back(ChannelOf(root, key, value));
-        }
+        });
     }
     std::ranges::stable_sort(calls_.keys, {}, &Curve<Action>::Key::time);
     length_ = calls_.Length();
     for (const auto& channel : channels_) length_ = std::max(length_, channel->Length());
-    length_ = contents.Get("length", length_);
-    repeat_ = length_ > 0 ? contents.Get("repeat", Repeat::once) : Repeat::once;
+    ReportFaults([&] {
+        if (const Value* length = contents.Find("length"))
+            length_ = Schema::ReadWithin<float>(*length, kLasting);
+    });
+    ReportFaults([&] {
+        const Value* repeat = contents.Find("repeat");
+        if (!repeat) return;
+        repeat_ = repeat->As<Repeat>();
+        // Rounds shorter than a frame would come round thousands of times a frame.
+        if (repeat_ != Repeat::once && length_ < kLasting.least) {
+            repeat_ = Repeat::once;
+            repeat->Fail("a clip that repeats lasts at least a frame");
+        }
+    });
 }
 
 void Clip::ReadCall(const Value& call, Object& root) {
     const auto& parts = call.Items();
     if (parts.size() != 2 && parts.size() != 3)
         call.Fail("a call is [seconds, operation] or [seconds, operation, argument]");
+    // A call whose time is refused is made at the start, so that whatever waits for it goes on.
+    float time = 0;
+    ReportFaults([&] { time = Schema::ReadWithin<float>(parts[0], kSeconds); });
     const std::string_view text = parts[1].Text();
     const std::size_t colon = text.find(':');
     const bool has_path = colon != std::string_view::npos;
@@ -214,7 +262,7 @@ void Clip::ReadCall(const Value& call, Object& root) {
                                           parts.size() == 3 ? &parts[2] : nullptr);
     if (!action)
         call.Fail("unknown operation " + Log::Quoted(parts[1].Text()) + " on " + Log::Quoted(object.Name()));
-    calls_.keys.push_back({parts[0].As<float>(), std::move(action)});
+    calls_.keys.push_back({time, std::move(action)});
 }
 
 float Clip::Period() const {

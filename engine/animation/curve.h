@@ -60,19 +60,26 @@ struct Curve {
     std::vector<Key> keys;
 };
 
+// Adds a key, [seconds, value] or [seconds, value, ease], after the curve's others; `time_of` and
+// `read` turn its parts into its time and a T. Throws ContentError, and then adds nothing.
+template <class T, class ReadTime, class Read>
+void ReadKey(Curve<T>& curve, const Value& key, ReadTime time_of, Read read) {
+    const auto& parts = key.Items();
+    if (parts.size() != 2 && parts.size() != 3)
+        key.Fail("a key is [seconds, value] or [seconds, value, ease]");
+    const float time = time_of(parts[0]);
+    if (time < curve.Length()) key.Fail("keys must be in the order of their times");
+    typename Curve<T>::Key added{time, read(parts[1])};
+    if (parts.size() == 3) added.ease = parts[2].As<Ease>();
+    curve.keys.push_back(std::move(added));
+}
+
 // `read` turns the value of a key into a T.
 template <class T, class Read>
 Curve<T> ReadCurve(const Value& list, Read read) {
     Curve<T> curve;
-    for (const Value& key : list.Items()) {
-        const auto& parts = key.Items();
-        if (parts.size() != 2 && parts.size() != 3)
-            key.Fail("a key is [seconds, value] or [seconds, value, ease]");
-        const float time = parts[0].As<float>();
-        if (time < curve.Length()) key.Fail("keys must be in the order of their times");
-        curve.keys.push_back({time, read(parts[1])});
-        if (parts.size() == 3) curve.keys.back().ease = parts[2].As<Ease>();
-    }
+    const auto time_of = [](const Value& time) { return time.As<float>(); };
+    for (const Value& key : list.Items()) ReadKey(curve, key, time_of, read);
     return curve;
 }
 
