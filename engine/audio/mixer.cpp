@@ -56,7 +56,15 @@ bool Mixer::Voice::IsOver() const {
 }
 
 bool Mixer::Voice::FoundDamage() {
-    return (!stream_.Decodes() || stream_.SkippedAHole()) && !std::exchange(found_damage_, true);
+    return Fault() && !std::exchange(found_damage_, true);
+}
+
+// The worst first: a file cut short may also have a hole before the cut.
+const char* Mixer::Voice::Fault() const {
+    if (!stream_.Decodes()) return "it cannot be decoded";
+    if (stream_.CutShort()) return "it is cut short, and plays as far as it goes";
+    if (stream_.SkippedAHole()) return "parts of it cannot be decoded and are skipped";
+    return nullptr;
 }
 
 void Mixer::Order(std::uint64_t voice, const VoiceOrder& order) {
@@ -75,7 +83,7 @@ void Mixer::Mix(std::span<Vec2> out) {
         voice.AddTo(out, held);
         if (voice.FoundDamage()) {
             const std::lock_guard lock(faults_mutex_);
-            damaged_.push_back({voice.order.clip, voice.Decodes()});
+            damaged_.push_back({voice.order.clip, voice.Fault()});
         }
     }
     std::erase_if(voices_, [](const auto& entry) { return entry.second.IsOver(); });
@@ -88,11 +96,8 @@ void Mixer::LogFaults() {
         const std::lock_guard lock(faults_mutex_);
         found.swap(damaged_);
     }
-    for (const auto& [clip, decodes] : found) {
-        if (!logged_.insert(clip).second) continue;
-        Log::Error(clip->File().string() + (decodes
-                                                ? ": damaged: parts of it cannot be decoded and are skipped"
-                                                : ": damaged: it cannot be decoded"));
+    for (const auto& [clip, fault] : found) {
+        if (logged_.insert(clip).second) Log::Error(clip->File().string() + ": damaged: " + fault);
     }
 }
 

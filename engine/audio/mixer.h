@@ -52,9 +52,11 @@ private:
 
         void AddTo(std::span<Vec2> out, bool held);
         bool IsOver() const;
-        // True once, when its clip turns out damaged: it cannot be decoded, or a hole was skipped.
+        // True once, when its clip turns out damaged: it cannot be decoded, it is cut short, or a hole
+        // was skipped.
         bool FoundDamage();
-        bool Decodes() const { return stream_.Decodes(); }
+        // What is wrong with its clip, for the log; none while nothing is.
+        const char* Fault() const;
 
         VoiceOrder order;
 
@@ -80,7 +82,7 @@ private:
     std::mutex faults_mutex_;
     struct Damage {
         const SoundClip* clip;
-        bool decodes;  // only holes were skipped
+        const char* fault;
     };
     std::vector<Damage> damaged_;  // noted by the device, not yet logged
     std::set<const SoundClip*> logged_;

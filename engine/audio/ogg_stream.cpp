@@ -3,6 +3,9 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -10,6 +13,34 @@ constexpr int kBlockSamples = 1024;
 // A file that claims more is damaged: clip lengths pace the game, so a false one would halt it.
 constexpr long kLeastRate = 8000, kMostRate = 384000;
 constexpr double kLongestSeconds = 3600;
+// A page is at most 65307 bytes, so the file's last 64 KiB hold its last whole page.
+constexpr std::streamoff kLastPageRoom = 64 * 1024;
+
+// The last page of a whole file ends its stream, the last stream of a chained one too. libvorbisfile
+// drops a torn page without a word and gives the length up to the last whole one, so only this tells a
+// file cut within its audio from one that is whole. A page is found by its checksum, so a stray
+// capture pattern within the audio is passed over.
+bool IsCutShort(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    const std::streamoff tail = std::min(size, kLastPageRoom);
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    in.seekg(size - tail);
+    in.read(ogg_sync_buffer(&sync, static_cast<long>(tail)), tail);
+    const bool read = in.gcount() == tail;
+    ogg_sync_wrote(&sync, static_cast<long>(tail));
+    ogg_page page;
+    std::streamoff passed = 0;
+    bool ends = false;
+    for (long step; (step = ogg_sync_pageseek(&sync, &page)) != 0;) {
+        passed += std::abs(step);
+        ends = step > 0 && ogg_page_eos(&page);  // bytes that are no page end nothing
+    }
+    ogg_sync_clear(&sync);
+    return read && !(ends && passed == tail);  // a file that cannot be read is never blamed
+}
 
 }  // namespace
 
@@ -22,6 +53,7 @@ OggStream::OggStream(const std::filesystem::path& file) : decoder_(std::make_uni
     // A file cut short after its headers holds no sound at all, and a clip of no length paces nothing.
     if (rate >= kLeastRate && rate <= kMostRate && length > 0 && length <= kLongestSeconds) {
         rate_ = static_cast<int>(rate);
+        cut_short_ = IsCutShort(file);
     } else {
         ov_clear(decoder_.get());
     }

@@ -23,6 +23,9 @@ public:
     bool Decodes() const { return decodes_; }
     // True once reading skipped a hole, such as a page whose checksum failed; what follows it plays.
     bool SkippedAHole() const { return skipped_a_hole_; }
+    // True when the file does not end with a whole page that ends its stream: the rest of it was lost,
+    // and what it holds plays. Known once it is open.
+    bool CutShort() const { return cut_short_; }
     double Length() const;
 
     void Seek(double seconds);
@@ -39,6 +42,7 @@ private:
     int rate_ = 0;
     bool decodes_ = true;
     bool skipped_a_hole_ = false;
+    bool cut_short_ = false;
     std::vector<Vec2> block_;
     std::size_t next_ = 0;
 };

@@ -21,7 +21,8 @@ public:
 
     const std::string& Name() const { return name_; }  // without folder and ending
     // In seconds, read from the file's headers at the first call. Damaged headers log an error and make
-    // it 0 long; a file that cannot be decoded keeps its length and is logged when the device plays it.
+    // it 0 long; a file that cannot be decoded keeps its length and is logged when the device plays it,
+    // and so is one cut short within its audio, with the length of what it holds.
     float Length() const;
     const std::filesystem::path& File() const { return file_; }
 

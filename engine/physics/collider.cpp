@@ -73,7 +73,7 @@ std::vector<Collider*> Collider::Overlapping() const {
 }
 
 void Collider::Describe(Schema& schema) {
-    schema.Optional("offset", offset);
+    schema.Optional("offset", offset, kPlace);
     schema.Optional("touchable", touchable);
 }
 
@@ -150,7 +150,7 @@ std::vector<Vec2> CircleCollider::LocalOutline() const {
 
 void PolygonCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
-    schema.Optional("points", points_);
+    schema.Optional("points", points_, kPlace);
 }
 
 Rect PolygonCollider::LocalBounds() const {

@@ -18,6 +18,15 @@ void Schema::CheckWithin(const Value& value, double number, Range range) {
     value.Fail(OutsideRange(given, range));
 }
 
+void Schema::CheckListedWithin(const Value& value, Range range) {
+    if (!value.IsList()) return;
+    for (const Value& item : value.Items()) {
+        const auto number = item.IsScalar() ? NumberFrom<double>(item.Text()) : std::nullopt;
+        if (number) CheckWithin(item, *number, range);
+        CheckListedWithin(item, range);
+    }
+}
+
 std::string OutsideRange(std::string_view given, Range range) {
     return fmt::format("{} is outside the range {:g} to {:g}{}", given, range.least, range.most,
                        range.on_size ? " in size, either way" : "");

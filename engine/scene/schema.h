@@ -88,10 +88,7 @@ public:
     template <class T>
     static T ReadWithin(const Value& value, Range range) {
         T read = value.As<T>();
-        for (const Value& item : value.IsList() ? value.Items() : std::vector<Value>{}) {
-            const auto number = item.IsScalar() ? NumberFrom<double>(item.Text()) : std::nullopt;
-            if (number) CheckWithin(item, *number, range);
-        }
+        CheckListedWithin(value, range);
         ForEachNumber(read, [&](double number) { CheckWithin(value, number, range); });
         return read;
     }
@@ -148,6 +145,8 @@ private:
         }
     }
     static void CheckWithin(const Value& value, double number, Range range);
+    // Each number of a list, at any depth, such as a point of a list of points.
+    static void CheckListedWithin(const Value& value, Range range);
     void Field(std::string_view key, bool required, void* field, Decoder decode);
     void ReportUnknownKeys() const;
     bool Wants(std::string_view name, bool takes_argument) const {

@@ -72,6 +72,10 @@ void PanelController::Describe(Schema& schema) {
     schema.Operation("PanelButtonPress", this, &PanelController::PanelButtonPress);
 }
 
+void PanelController::OnLoaded() {
+    if (panelRectTransform) authored_ = panelRectTransform->AnchoredPosition();
+}
+
 void PanelController::ShowPanel() {
     ShowPanel(&LogNoMethod);
 }
@@ -86,8 +90,8 @@ void PanelController::ShowPanel(MyDelegate del) {
 }
 
 void PanelController::HidePanel(MyDelegate del) {
-    if (Horizontal) MovePanel(xInvisiblePosition, Owner().LocalPosition().y, del);
-    if (Vertical) MovePanel(xVisiblePosition, yInvisiblePosition, del);
+    if (Horizontal) MovePanel(xInvisiblePosition.value_or(authored_.x), Owner().LocalPosition().y, del);
+    if (Vertical) MovePanel(xVisiblePosition, yInvisiblePosition.value_or(authored_.y), del);
 }
 
 void PanelController::MovePanel(float target_x, float target_y, MyDelegate del) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/ui_rect.h"
 #include "game/core/sprite_touch_handler.h"
 
@@ -36,7 +38,8 @@ private:
 };
 
 // Slides an interface panel in and out. Set exactly one of `Horizontal` and `Vertical`: each runs a
-// slide of its own, with its completion.
+// slide of its own, with its completion. Author the panel at its hidden place: a hidden place left out
+// or refused is that one, where the panel is out of the way.
 class PanelController final : public Component {
 public:
     using MyDelegate = Action;
@@ -55,13 +58,16 @@ public:
     Event<const std::string&> ButtonPressEvent;
 
 private:
+    void OnLoaded() override;
+
     bool Horizontal = false;  // takes this object's local y for the anchored y
     bool Vertical = false;
     Handle<UiRect> panelRectTransform;
-    float xInvisiblePosition = 0;
+    std::optional<float> xInvisiblePosition;
     float xVisiblePosition = 0;  // also the x of both vertical slides
-    float yInvisiblePosition = 0;
+    std::optional<float> yInvisiblePosition;
     float yVisiblePosition = 0;
+    Vec2 authored_{0};
     float second = 0;  // length of a slide; 0 stands for the default
 };
 

@@ -119,10 +119,10 @@ TEST(SoundClip, ACodebookThatCannotBeBuiltIsOneErrorOnTheMainThread) {
     EXPECT_THAT(errors, ElementsAre(clip.File().string() + ": damaged: it cannot be decoded"));
 }
 
-// The tone's audio three times over, on pages of their own; the middle one has a bit flipped as a
-// damaged disk would, so its checksum fails and the decoder finds a hole. Without the pages, the file
-// is cut short after its headers.
-std::string ToneThriceWithAHole(bool cut_after_headers = false) {
+// The tone's audio three times over, on pages of their own. With a hole, the middle one has a bit
+// flipped as a damaged disk would, so its checksum fails and the decoder finds a hole. Without the
+// pages, the file is cut short after its headers.
+std::string ToneThrice(bool with_a_hole, bool cut_after_headers = false) {
     std::string file = *Assets::Read("sounds/Test/tone.ogg");
     const std::size_t audio = file.find("OggS", file.find("OggS", 1) + 1);
     const std::string page = file.substr(audio);
@@ -134,7 +134,7 @@ std::string ToneThriceWithAHole(bool cut_after_headers = false) {
         for (int byte = 0; byte < 8; ++byte) again[6 + byte] = char(granule >> 8 * byte);
         again[18] = char(2 + copy);  // the page's number
         Reseal(again, 0);
-        if (copy == 1) again[again.size() / 2] ^= 0x10;
+        if (copy == 1 && with_a_hole) again[again.size() / 2] ^= 0x10;
         file += again;
     }
     return file;
@@ -143,7 +143,7 @@ std::string ToneThriceWithAHole(bool cut_after_headers = false) {
 TEST(SoundClip, AHoleIsSkippedAndWhatFollowsPlaysWithOneError) {
     const TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
-    folder.Write("sounds/Odd/holed.ogg", ToneThriceWithAHole());
+    folder.Write("sounds/Odd/holed.ogg", ToneThrice(true));
     const SoundClip& clip = *SoundClip::Find("Odd/holed");
     EXPECT_FLOAT_EQ(clip.Length(), 1.5f);
     OggStream stream(clip.File());
@@ -165,9 +165,42 @@ TEST(SoundClip, AHoleIsSkippedAndWhatFollowsPlaysWithOneError) {
     EXPECT_THAT(TakeErrors(), ElementsAre(clip.File().string() +
                                           ": damaged: parts of it cannot be decoded and are skipped"));
 
-    folder.Write("sounds/Odd/cut.ogg", ToneThriceWithAHole(true));
+    folder.Write("sounds/Odd/cut.ogg", ToneThrice(false, true));
     EXPECT_EQ(SoundClip::Find("Odd/cut")->Length(), 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cut.ogg: damaged")));
+}
+
+// The decoder drops a torn last page without a word and gives the length of what is left, so only the
+// missing end of the stream tells: the device that plays the file names it once, and it plays to the cut.
+TEST(SoundClip, AFileCutWithinItsAudioPlaysToTheCutWithOneError) {
+    const TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    const std::string whole = ToneThrice(false);
+    const std::size_t last_page = whole.size() - whole.rfind("OggS");
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"whole", 0}, {"torn", last_page / 2}, {"paged", last_page}};
+    for (const auto& [name, cut] : cases) {
+        folder.Write(fmt::format("sounds/Odd/{}.ogg", name), whole.substr(0, whole.size() - cut));
+        const SoundClip& clip = *SoundClip::Find(fmt::format("Odd/{}", name));
+        EXPECT_FLOAT_EQ(clip.Length(), cut > 0 ? 1 : 1.5f) << name;
+        OggStream stream(clip.File());
+        Vec2 sample;
+        int samples = 0;
+        while (stream.Read(sample)) ++samples;
+        EXPECT_GT(samples, stream.Rate() * 0.75) << name;
+
+        Mixer mixer;
+        std::vector<Vec2> block(Mixer::kRate / 10);
+        for (std::uint64_t voice = 1; voice < 3; ++voice) mixer.Order(voice, {.clip = &clip});
+        for (int blocks = 0; blocks < 20; ++blocks) {
+            mixer.KeepAwake();
+            mixer.Mix(block);
+            mixer.LogFaults();
+        }
+        const std::string error =
+            clip.File().string() + ": damaged: it is cut short, and plays as far as it goes";
+        EXPECT_EQ(TakeErrors(), cut > 0 ? std::vector{error} : std::vector<std::string>{}) << name;
+    }
 }
 
 TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {

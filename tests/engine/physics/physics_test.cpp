@@ -59,6 +59,21 @@ TEST(Collider, OverlapsByCrossingOrEnclosingButNotWhenCollapsedOrOff) {
     EXPECT_FALSE(At<Collider>("Collapsed").Contains({0, 0}));
 }
 
+// A shape beyond the world could never be touched or reached: it stays on its object.
+TEST(Collider, APlaceBeyondTheWorldIsAFaultAndTheShapeStaysOnItsObject) {
+    Build(R"(
+- {name: Box, BoxCollider: {size: [1, 1], offset: [1e30, 0]}}
+- {name: Circle, CircleCollider: {radius: 1, offset: [0, -1e30]}}
+- {name: Polygon, SpriteRenderer: {size: [2, 2]}, PolygonCollider: {points: [[0, 0], [1e30, 0], [0, 1]]}}
+)");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:2: '1e30' is outside the range -10000 to 10000",
+                                          "test:3: '-1e30' is outside the range -10000 to 10000",
+                                          "test:4: '1e30' is outside the range -10000 to 10000"));
+    for (const char* name : {"Box", "Circle", "Polygon"}) {
+        EXPECT_TRUE(At<Collider>(name).Contains({-0.4f, -0.4f})) << name;
+    }
+}
+
 TEST(Triggers, ReportEachOtherWhenMovedByPosition) {
     Build("[{name: Car, at: [-5, 0], BoxCollider: {}}, {name: Coin, CircleCollider: {}}]");
     auto& car = At("Car").Add<Sensor>();

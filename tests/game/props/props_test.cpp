@@ -458,22 +458,38 @@ TEST_F(Props, ACardThatIsAwayWhileTheRowClosesTakesItsNewPlace) {
     RunSeconds(1);
 }
 
-// A place far beyond the screen would be slid to for ever, within the same second.
+// A place far beyond the screen would be slid to for ever, within the same second. A hidden place of 0
+// would leave the panel on the screen, over what comes after it: it hides where it was put.
 TEST_F(Props, APanelsPlaceBeyondTheWorldIsAFaultAndItSlidesToItsDefault) {
     Build(R"(
       - name: Up
         Canvas: {}
         children:
           - name: Panel
+            at: [30, -300]
             UiRect: {size: [200, 200]}
-            PanelController: {Vertical: true, panelRectTransform: ., yVisiblePosition: 1e30, yInvisiblePosition: -1e30})");
-    EXPECT_THAT(TakeErrors(), ElementsAre("test:7: '-1e30' is outside the range -10000 to 10000",
-                                          "test:7: '1e30' is outside the range -10000 to 10000"));
-    At<PanelController>("Up/Panel").ShowPanel({kNoOwner, [this] { heard.push_back("shown"); }});
-    RunSeconds(1);
-    At<PanelController>("Up/Panel").HidePanel({kNoOwner, [this] { heard.push_back("hidden"); }});
-    RunSeconds(1);
-    EXPECT_THAT(heard, ElementsAre("shown", "hidden"));
+            PanelController: {Vertical: true, panelRectTransform: ., xVisiblePosition: 30, yVisiblePosition: 1e30, yInvisiblePosition: -1e30}
+          - name: Side
+            at: [900, 40]
+            UiRect: {size: [200, 200]}
+            PanelController: {Horizontal: true, panelRectTransform: ., xVisiblePosition: 500, xInvisiblePosition: 1e30})");
+    EXPECT_THAT(TakeErrors(), ElementsAre("test:8: '-1e30' is outside the range -10000 to 10000",
+                                          "test:8: '1e30' is outside the range -10000 to 10000",
+                                          "test:12: '1e30' is outside the range -10000 to 10000"));
+    const struct {
+        const char* path;
+        Vec2 shown, hidden;
+    } cases[] = {{"Up/Panel", {30, 0}, {30, -300}}, {"Up/Side", {500, 40}, {900, 40}}};
+    for (const auto& [path, shown, hidden] : cases) {
+        heard.clear();
+        At<PanelController>(path).ShowPanel({kNoOwner, [this] { heard.push_back("shown"); }});
+        RunSeconds(1);
+        EXPECT_LT(Distance(At<UiRect>(path).AnchoredPosition(), shown), 0.1f) << path;
+        At<PanelController>(path).HidePanel({kNoOwner, [this] { heard.push_back("hidden"); }});
+        RunSeconds(1);
+        EXPECT_LT(Distance(At<UiRect>(path).AnchoredPosition(), hidden), 0.1f) << path;
+        EXPECT_THAT(heard, ElementsAre("shown", "hidden")) << path;
+    }
 }
 
 TEST_F(Props, AnUprightPagerInASidePanelShowsItsPage) {
