@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kOnlyClip = "clip";
+// How many times as fast as written the clips play: slower, a clip that a visit waits for could outlast
+// a child; faster, its rounds would be beyond counting.
+constexpr Range kTimesAsFast{0.01, 1000};
 
 template <class Map>
 auto& Named(Map& map, const std::string& name, const std::string& kind) {
@@ -31,8 +34,8 @@ void Animator::Describe(Schema& schema) {
     schema.Optional("triggers", authored_.triggers);
     schema.Optional("bools", authored_.bools);
     schema.Optional("next", authored_.next);
-    schema.Optional("speed", speed);
-    schema.Optional("offset", offset_);
+    schema.Optional("speed", speed, kTimesAsFast);
+    schema.Optional("offset", offset_, kSeconds);
     schema.Optional("unscaled", unscaled);
     schema.Optional("keep_state", keep_state);
     schema.Operation("Play", this, &Animator::Play);

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kHighestPitch = 16;
+// A written pitch: one of 0 would hold a clip, and whatever waits for its end, for ever.
+constexpr Range kPitch{0.1, kHighestPitch};
 
 std::uint64_t last_voice = 0;
 
@@ -32,8 +34,8 @@ float Within(float value, float highest) {
 
 void SoundSource::Describe(Schema& schema) {
     schema.Optional("clip", clip_);
-    schema.Optional("volume", volume);
-    schema.Optional("pitch", pitch);
+    schema.Optional("volume", volume, Range{0, 1});
+    schema.Optional("pitch", pitch, kPitch);
     schema.Optional("loop", loop);
     schema.Optional("mute", mute);
     schema.Optional("ignore_listener_pause", ignore_listener_pause);

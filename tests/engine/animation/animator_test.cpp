@@ -81,7 +81,10 @@ TEST(AnimatorTest, FaultsAreReportedAtLoad) {
                                           {"{clip: {calls: [[1, Explode]]}}", "Explode"},
                                           {"{clip: {x: [[1, 0], [0, 1]]}}", "order"},
                                           {"{clip: {repeat: loop, x: [[0, 0], [0.01, 1]]}}", "a frame"},
-                                          {"{triggers: {go: Away}}", "Away"}}) {
+                                          {"{triggers: {go: Away}}", "Away"},
+                                          {"{speed: 1e30, clip: {x: [[0, 0], [1, 1]]}}", "'1e30'"},
+                                          {"{speed: 0, clip: {x: [[0, 0], [1, 1]]}}", "'0'"},
+                                          {"{offset: -5, clip: {x: [[0, 0], [1, 1]]}}", "'-5'"}}) {
         Build(fmt::format("- {{name: Thing, active: false, Animator: {}}}", values));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem)));
     }

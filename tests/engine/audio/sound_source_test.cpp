@@ -214,6 +214,18 @@ TEST(SoundSource, EndsByRealTimeAndPitchEvenWhenMuted) {
     EXPECT_EQ(FramesToEnd(source), 15);
 }
 
+// A written pitch of 0 would hold the clip, and whatever waits for its end, for ever.
+TEST(SoundSource, ARefusedPitchOrVolumeCostsItsLineAndTheClipEnds) {
+    int built = 0;
+    for (const char* values : {"pitch: 0", "pitch: -1", "pitch: 1e30", "volume: 1e30", "volume: -2"}) {
+        const std::string name = fmt::format("Speaker{}", ++built);
+        Build(fmt::format("[{{name: {}, SoundSource: {{clip: Test/tone, play_on_enable: true, {}}}}}]", name,
+                          values));
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is outside the range"))) << values;
+        EXPECT_EQ(FramesToEnd(At<SoundSource>(name)), 30) << values;
+    }
+}
+
 TEST(SoundSource, WaitsOutAPauseUnlessItIgnoresIt) {
     Listener::SetPaused(true);
     SoundSource& source = PlayTone();
