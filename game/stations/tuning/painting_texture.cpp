@@ -59,7 +59,7 @@ void PaintingTexture::Describe(Schema& schema) {
     schema.Optional("radius", radius, kExtent);
     schema.Optional("paintColor", paintColor);
     schema.Optional("percent", percent);
-    schema.Optional("offset", offset);
+    schema.Optional("offset", offset, kPlace);
     schema.Optional("timeFade", timeFade, kSeconds);
     schema.Optional("externalManagement", externalManagement);
     schema.Operation("PausePainting", this, &PaintingTexture::PausePainting);

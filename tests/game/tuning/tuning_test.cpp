@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/touch_probe.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/tuning/game_manager.h"
@@ -14,6 +15,10 @@ namespace {
 using namespace test;
 using Jov::AudioController;
 using Jov::StreamGroup;
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::StartsWith;
 
 constexpr const char* kCloudButton = "Example_1/Wish/Picture/Touch/ZoomIn";
 
@@ -108,6 +113,45 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
         << "the tuning station pays nothing, whatever its scene says";
     EXPECT_FALSE(GameSettings::FirstGameState(firstGame::firstTuning));
     EXPECT_FLOAT_EQ(AudioController::GetGroupVolume(StreamGroup::FX), 0.6f);
+}
+
+// A place of the can's panel or an offset of its stream beyond the world was slid to, or painted at,
+// for ever: it is refused with its line, and the visit plays on to the hangar.
+struct Damage {
+    const char* name;
+    const char* file;
+    const char* written;
+    const char* damaged;
+};
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file << ": " << damage.damaged;
+}
+class TuningDamage : public testing::TestWithParam<Damage> {};
+INSTANTIATE_TEST_SUITE_P(
+    Places, TuningDamage,
+    testing::Values(
+        Damage{"PanelShown", "scenes/Tuning.yaml", "endPointPanel: -1.9", "endPointPanel: 1e30"},
+        Damage{"PanelHidden", "scenes/Tuning.yaml", "startPointPanel: -10", "startPointPanel: -1e30"},
+        Damage{"StreamAcross", "templates/tuning/car.yaml", "offset: [-200, 148]", "offset: [1e30, 148]"},
+        Damage{"StreamUp", "templates/tuning/car.yaml", "offset: [-200, 148]", "offset: [-200, -1e30]"}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_P(TuningDamage, APlaceBeyondTheWorldIsAFaultAndTheVisitEnds) {
+    const Damage& damage = GetParam();
+    std::string text = *Assets::Read(damage.file);
+    ASSERT_NE(text.find(damage.written), std::string::npos)
+        << damage.file << " no longer writes " << damage.written;
+    text.replace(text.find(damage.written), std::string_view(damage.written).size(), damage.damaged);
+    const TemporaryFolder folder;
+    folder.Write(damage.file, text);
+    Assets::AddRoot(folder.Path());
+
+    StartGame("Tuning");
+    EXPECT_TRUE(PlayUntil([] { return IsIn("Hangar"); })) << damage.damaged;
+    const std::string refused =
+        std::string(damage.damaged).find("-1e30") != std::string::npos ? "'-1e30'" : "'1e30'";
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith(std::string(damage.file) + ":"),
+                                             EndsWith(refused + " is outside the range -10000 to 10000"))));
 }
 
 TEST(Tuning, LeavingDuringTheFinaleBringsBackTheGaragesMusic) {
