@@ -2,7 +2,6 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
-#include "engine/scene/assets.h"
 #include "engine/ui/touch_probe.h"
 #include "framework/audio/audio_controller.h"
 #include "game/stations/tuning/game_manager.h"
@@ -122,6 +121,7 @@ struct Damage {
     const char* file;
     const char* written;
     const char* damaged;
+    const char* fault;  // how the error line ends
 };
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.file << ": " << damage.damaged;
@@ -129,29 +129,23 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 class TuningDamage : public testing::TestWithParam<Damage> {};
 INSTANTIATE_TEST_SUITE_P(
     Places, TuningDamage,
-    testing::Values(
-        Damage{"PanelShown", "scenes/Tuning.yaml", "endPointPanel: -1.9", "endPointPanel: 1e30"},
-        Damage{"PanelHidden", "scenes/Tuning.yaml", "startPointPanel: -10", "startPointPanel: -1e30"},
-        Damage{"StreamAcross", "templates/tuning/car.yaml", "offset: [-200, 148]", "offset: [1e30, 148]"},
-        Damage{"StreamUp", "templates/tuning/car.yaml", "offset: [-200, 148]", "offset: [-200, -1e30]"}),
+    testing::Values(Damage{"PanelShown", "scenes/Tuning.yaml", "endPointPanel: -1.9", "endPointPanel: 1e30",
+                           "'1e30' is outside the range -10000 to 10000"},
+                    Damage{"PanelHidden", "scenes/Tuning.yaml", "startPointPanel: -10",
+                           "startPointPanel: -1e30", "'-1e30' is outside the range -10000 to 10000"},
+                    Damage{"StreamAcross", "templates/tuning/car.yaml", "offset: [-200, 148]",
+                           "offset: [1e30, 148]", "'1e30' is outside the range -10000 to 10000"},
+                    Damage{"StreamUp", "templates/tuning/car.yaml", "offset: [-200, 148]",
+                           "offset: [-200, -1e30]", "'-1e30' is outside the range -10000 to 10000"}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_P(TuningDamage, APlaceBeyondTheWorldIsAFaultAndTheVisitEnds) {
     const Damage& damage = GetParam();
-    std::string text = *Assets::Read(damage.file);
-    ASSERT_NE(text.find(damage.written), std::string::npos)
-        << damage.file << " no longer writes " << damage.written;
-    text.replace(text.find(damage.written), std::string_view(damage.written).size(), damage.damaged);
-    const TemporaryFolder folder;
-    folder.Write(damage.file, text);
-    Assets::AddRoot(folder.Path());
-
+    const ChangedAsset changed(damage.file, damage.written, damage.damaged);
     StartGame("Tuning");
     EXPECT_TRUE(PlayUntil([] { return IsIn("Hangar"); })) << damage.damaged;
-    const std::string refused =
-        std::string(damage.damaged).find("-1e30") != std::string::npos ? "'-1e30'" : "'1e30'";
-    EXPECT_THAT(TakeErrors(), Contains(AllOf(StartsWith(std::string(damage.file) + ":"),
-                                             EndsWith(refused + " is outside the range -10000 to 10000"))));
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(StartsWith(std::string(damage.file) + ":"), EndsWith(damage.fault))));
 }
 
 TEST(Tuning, LeavingDuringTheFinaleBringsBackTheGaragesMusic) {
