@@ -27,13 +27,14 @@ bool NamesParameter(const Value& value) {
 }
 
 // The value that a parameter's name stands for, the value itself where it names none, or null where
-// it names one that is not given or is part of a text: the builder tells those.
+// it names one that is not given, or given as none (a default that each use replaces), or is part of
+// a text: the builder tells those.
 const Value* Bound(const Value& value, const Arguments& arguments) {
     if (!NamesParameter(value)) return &value;
     const std::string& text = value.Text();
     if (text.find("${") != std::string::npos) return nullptr;
     const auto found = arguments.find(text.substr(1));
-    return found == arguments.end() ? nullptr : found->second;
+    return found == arguments.end() || found->second->IsNull() ? nullptr : found->second;
 }
 
 // Throws where a place, or a number of it that a parameter gives, is refused.

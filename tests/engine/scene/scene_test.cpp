@@ -159,11 +159,15 @@ TEST_F(Scenes, APlaceThatAnArgumentGivesIsCheckedAtEachUse) {
         EXPECT_THAT(TakeErrors(), ElementsAre(refused[scene].second)) << refused[scene].first;
     }
 
-    folder.Write("scenes/Given.yaml", "objects: [{name: a, template: row, with: {x: 5}}]");
+    folder.Write("templates/free.yaml", "params: {x: ~}\nat: [$x, 0]");  // each use gives it
+    folder.Write(
+        "scenes/Given.yaml",
+        "objects: [{name: a, template: row, with: {x: 5}}, {name: b, template: free, with: {x: 3}}]");
     const auto load = Stage::Load("Given");
     ASSERT_TRUE(load);
     ASSERT_TRUE(RunUntil([&] { return load->done; }));
     EXPECT_EQ(At("a/c").LocalPosition(), Vec3(5, 0, 0));
+    EXPECT_EQ(At("b").LocalPosition(), Vec3(3, 0, 0));
     EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
