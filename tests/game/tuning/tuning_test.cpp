@@ -115,7 +115,8 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
 }
 
 // A place of the can's panel or an offset of its stream beyond the world was slid to, or painted at,
-// for ever: it is refused with its line, and the visit plays on to the hangar.
+// for ever, and a body that must be painted beyond the whole of it was never done: each is refused with
+// its line, and the visit plays on to the hangar.
 struct Damage {
     const char* name;
     const char* file;
@@ -136,10 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"StreamAcross", "templates/tuning/car.yaml", "offset: [-200, 148]",
                            "offset: [1e30, 148]", "'1e30' is outside the range -10000 to 10000"},
                     Damage{"StreamUp", "templates/tuning/car.yaml", "offset: [-200, 148]",
-                           "offset: [-200, -1e30]", "'-1e30' is outside the range -10000 to 10000"}),
+                           "offset: [-200, -1e30]", "'-1e30' is outside the range -10000 to 10000"},
+                    Damage{"Unpainted", "templates/tuning/car.yaml", "percent: 0.15", "percent: -1",
+                           "'-1' is outside the range 0 to 1"}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
-TEST_P(TuningDamage, APlaceBeyondTheWorldIsAFaultAndTheVisitEnds) {
+TEST_P(TuningDamage, AValueBeyondItsRangeIsAFaultAndTheVisitEnds) {
     const Damage& damage = GetParam();
     const ChangedAsset changed(damage.file, damage.written, damage.damaged);
     StartGame("Tuning");
