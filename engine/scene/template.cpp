@@ -1,6 +1,7 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/scene/assets.h"
@@ -14,10 +15,89 @@ std::string FileOf(const std::string& path) {
     return "templates/" + path + ".yaml";
 }
 
-// A parameter's value is checked where it is bound.
+constexpr int kMaxDepth = 16;  // as deep as the builder goes: a template that contains itself ends
+
+// The values of a template's parameters at one use of it: what the use gives, else the defaults.
+using Arguments = std::map<std::string, const Value*>;
+
 bool NamesParameter(const Value& value) {
-    if (value.IsScalar()) return value.Text().find('$') != std::string::npos;
-    return value.IsList() && std::ranges::any_of(value.Items(), NamesParameter);
+    if (!value.IsScalar()) return false;
+    const std::string& text = value.Text();
+    return (text.size() > 1 && text[0] == '$') || text.find("${") != std::string::npos;
+}
+
+// The value that a parameter's name stands for, the value itself where it names none, or null where
+// it names one that is not given, or given as none (a default that each use replaces), or is part of
+// a text: the builder tells those.
+const Value* Bound(const Value& value, const Arguments& arguments) {
+    if (!NamesParameter(value)) return &value;
+    const std::string& text = value.Text();
+    if (text.find("${") != std::string::npos) return nullptr;
+    const auto found = arguments.find(text.substr(1));
+    return found == arguments.end() || found->second->IsNull() ? nullptr : found->second;
+}
+
+// Throws where a place, or a number of it that a parameter gives, is refused.
+void CheckPlace(const Value& at, const Arguments& arguments) {
+    const Value* whole = Bound(at, arguments);
+    if (!whole) return;
+    if (!whole->IsList() || std::ranges::none_of(whole->Items(), NamesParameter)) {
+        Schema::ReadWithin<Vec3>(*whole, kPlace);
+        return;
+    }
+    if (whole != &at) return;  // a list given as an argument names the parameters of the file that gave it
+    for (const Value& item : whole->Items()) {
+        if (const Value* number = Bound(item, arguments)) Schema::ReadWithin<float>(*number, kPlace);
+    }
+}
+
+void CheckObject(const Value& object, const Arguments& arguments, int depth);
+
+// A use of a template: its own objects are checked with the arguments that the use gives.
+void CheckUse(const Value& object, const Arguments& outer, int depth) {
+    const Value* path = object.Find("template");
+    const Value* name = path ? Bound(*path, outer) : nullptr;
+    const Template source = name && name->IsScalar() ? Template::Find(name->Text()) : Template{};
+    if (!source || depth == kMaxDepth) return;
+    const Value& file = Value::Load(FileOf(source.Path()));
+    Arguments arguments;
+    if (const Value* parameters = file.Find("params"); parameters && parameters->IsMap()) {
+        for (const auto& [key, fallback] : parameters->Members()) arguments[key.Text()] = &fallback;
+    }
+    if (const Value* given = object.Find("with"); given && given->IsMap()) {
+        for (const auto& [key, value] : given->Members()) {
+            if (arguments.contains(key.Text())) arguments[key.Text()] = Bound(value, outer);
+        }
+    }
+    std::erase_if(arguments, [](const auto& argument) { return !argument.second; });
+    CheckObject(file, arguments, depth + 1);
+}
+
+void CheckObject(const Value& object, const Arguments& arguments, int depth) {
+    if (!object.IsMap()) return;
+    if (const Value* at = object.Find("at")) {
+        try {
+            CheckPlace(*at, arguments);
+        } catch (const ContentError&) {
+            const Value* path = object.Find("template");
+            const Value* name = path ? Bound(*path, arguments) : nullptr;
+            const Template source = name && name->IsScalar() ? Template::Find(name->Text()) : Template{};
+            if (!source || !Value::Load(FileOf(source.Path())).Find("at")) throw;
+        }
+    }
+    CheckUse(object, arguments, depth);
+    const auto check_children = [&](const Value& holder) {
+        const Value* children = holder.Find("children");
+        if (!children || !children->IsList()) return;
+        for (const Value& child : children->Items()) CheckObject(child, arguments, depth);
+    };
+    check_children(object);
+    // An override's place falls back to the one it overrides; the children it adds are new objects.
+    if (const Value* overrides = object.Find("override"); overrides && overrides->IsMap()) {
+        for (const auto& member : overrides->Members()) {
+            if (member.value.IsMap()) check_children(member.value);
+        }
+    }
 }
 
 }  // namespace
@@ -48,18 +128,11 @@ void Template::Check() const {
 
 void Template::CheckPlaced(const Value& object) {
     if (!object.IsMap()) return;
-    if (const Value* at = object.Find("at"); at && !NamesParameter(*at)) {
-        try {
-            Schema::ReadWithin<Vec3>(*at, kPlace);
-        } catch (const ContentError&) {
-            const Value* path = object.Find("template");
-            const Template source = path && path->IsScalar() ? Find(path->Text()) : Template{};
-            if (!source || !Value::Load(FileOf(source.path_)).Find("at")) throw;
-        }
+    Arguments defaults;
+    if (const Value* parameters = object.Find("params"); parameters && parameters->IsMap()) {
+        for (const auto& [key, fallback] : parameters->Members()) defaults[key.Text()] = &fallback;
     }
-    if (const Value* children = object.Find("children"); children && children->IsList()) {
-        for (const Value& child : children->Items()) CheckPlaced(child);
-    }
+    CheckObject(object, defaults, 0);
 }
 
 void Template::CheckNamedIn(const Value& value) {

@@ -29,6 +29,8 @@ public:
     static void CheckNamedIn(const Value& value);
     // Throws the ContentError of a refused place of `object` or its children, unless a template
     // places that object instead: one left at its parent's origin lies over others, and a visit stalls.
+    // A number of a place that a parameter gives is checked at each use of the template, with what
+    // the use gives, and blamed where it was written.
     static void CheckPlaced(const Value& object);
 
 private:

@@ -4,8 +4,8 @@ namespace game {
 
 void CarInfo::Describe(Schema& schema) {
     schema.Optional("pointToBorn", pointToBorn);
-    schema.Optional("pointToBornDetsils", pointToBornDetsils);
-    schema.Optional("scaleDetsils", scaleDetsils);
+    schema.Optional("pointToBornDetsils", pointToBornDetsils, kPlace);
+    schema.Optional("scaleDetsils", scaleDetsils, kPlace);
     schema.Required("carModel", carModel);
     schema.Optional("carSkeletonAnimation", carSkeletonAnimation);
     schema.Optional("driver", driver);

@@ -36,7 +36,10 @@ public:
 
 private:
     Handle<Object> pointToBorn;
-    std::vector<Vec2> pointToBornDetsils, scaleDetsils;
+    static constexpr int kPanels = 5;  // one of each DetailType
+    // What a refused list gives: panels at the origin, mirrored as a model facing left wants them.
+    std::vector<Vec2> pointToBornDetsils = std::vector<Vec2>(kPanels, Vec2(0));
+    std::vector<Vec2> scaleDetsils = std::vector<Vec2>(kPanels, Vec2(-1, 1));
     CarType carModel = CarType::sedan;
     Handle<Skeleton> carSkeletonAnimation, driver;
     SpriteRef contour, redColor, yellowColor, orangeColor, purpleColor, greenColor;

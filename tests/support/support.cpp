@@ -124,6 +124,15 @@ void TemporaryFolder::Write(const std::string& file, const std::string& text) co
     std::ofstream(path_ / file, std::ios::binary) << text;
 }
 
+ChangedAsset::ChangedAsset(const std::string& asset, std::string_view written, std::string_view changed) {
+    std::string text = Assets::Read(asset).value_or("");
+    const auto at = text.find(written);
+    if (at == std::string::npos)
+        throw std::runtime_error(fmt::format("{} no longer writes {}", asset, written));
+    folder_.Write(asset, text.replace(at, written.size(), changed));
+    Assets::AddRoot(folder_.Path());
+}
+
 std::vector<std::string> TakeErrors() {
     return std::exchange(errors, {});
 }

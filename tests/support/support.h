@@ -46,6 +46,16 @@ private:
     std::filesystem::path path_;
 };
 
+// A shipped asset with one piece of its text changed, found before the shipped one while this object
+// lives: for a test of what a careless edit does. Throws if the asset no longer writes `written`.
+class ChangedAsset {
+public:
+    ChangedAsset(const std::string& asset, std::string_view written, std::string_view changed);
+
+private:
+    TemporaryFolder folder_;
+};
+
 // A field of a component as a scene file writes it. A test whose figures follow from a scene reads
 // them here, so that its failure names the line that a change of the game touched. The file is parsed
 // once for the run, so a SceneValue may be kept for as long as its test.

@@ -15,8 +15,8 @@ void PaintingManager::Describe(Schema& schema) {
     MiniGameBase::Describe(schema);
     schema.Required("sprayTuning", sprayTuning);
     schema.Required("panelSpray", panelSpray);
-    schema.Required("startPointPanel", startPointPanel);
-    schema.Required("endPointPanel", endPointPanel);
+    schema.Required("startPointPanel", startPointPanel, kPlace);
+    schema.Required("endPointPanel", endPointPanel, kPlace);
 }
 
 void PaintingManager::OnEnable() {

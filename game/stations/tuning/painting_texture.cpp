@@ -58,8 +58,8 @@ void WalkBrush(const Texture& texture, TexelPoint center, int radius, const auto
 void PaintingTexture::Describe(Schema& schema) {
     schema.Optional("radius", radius, kExtent);
     schema.Optional("paintColor", paintColor);
-    schema.Optional("percent", percent);
-    schema.Optional("offset", offset);
+    schema.Optional("percent", percent, Range{0, 1});
+    schema.Optional("offset", offset, kPlace);
     schema.Optional("timeFade", timeFade, kSeconds);
     schema.Optional("externalManagement", externalManagement);
     schema.Operation("PausePainting", this, &PaintingTexture::PausePainting);

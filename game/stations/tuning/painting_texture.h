@@ -38,8 +38,8 @@ private:
 
     int radius = 100;  // texels
     Color paintColor = Color::Clear();
-    float percent = 0;  // the fraction that may stay unpainted
-    Vec2 offset{0};     // texels from the pointer to the brush
+    float percent = 0.15f;  // the fraction that may stay unpainted: a round brush never covers every texel
+    Vec2 offset{0};         // texels from the pointer to the brush
     float timeFade = 0;
     bool externalManagement = false;  // false: it follows the pointer on its own collider
 

@@ -130,6 +130,47 @@ TEST_F(Scenes, ARefusedPlaceFallsBackToTheTemplatesOrRefusesTheScene) {
     EXPECT_THAT(TakeErrors(), ElementsAre("scenes/Near.yaml:4: '1e30' is outside the range -10000 to 10000"));
 }
 
+// A place that a template's parameter gives is checked with what each use gives, however deep the use,
+// and is blamed where that was written: a card given a place beyond the world lay over the others.
+TEST_F(Scenes, APlaceThatAnArgumentGivesIsCheckedAtEachUse) {
+    TemporaryFolder folder;
+    Assets::AddRoot(folder.Path());
+    folder.Write("templates/card.yaml", "params: {x: 1}\nat: [$x, 0]\nProbe: {}");
+    folder.Write("templates/row.yaml",
+                 "params: {x: 2}\nchildren: [{name: c, template: card, with: {x: $x}}]");
+    folder.Write("templates/tray.yaml", "children: [{name: Content}]");
+    folder.Write("templates/sunk.yaml", "params: {x: 1}\nat: [$x, -1e30]");
+    const std::pair<std::string, std::string> refused[] = {
+        {"template: card\n  with: {x: 1e30}",
+         "scenes/Given0.yaml:4: '1e30' is outside the range -10000 to 10000"},
+        {"template: card\n  with: {x: nan}", "scenes/Given1.yaml:4: 'nan' is not a number"},
+        {"template: card\n  with: {x: far}", "scenes/Given2.yaml:4: 'far' is not a number"},
+        {"template: row\n  with: {x: -1e30}",
+         "scenes/Given3.yaml:4: '-1e30' is outside the range -10000 to 10000"},
+        {"template: tray\n  override: {Content: {children: [{name: c, template: card, with: {x: 1e30}}]}}",
+         "scenes/Given4.yaml:4: '1e30' is outside the range -10000 to 10000"},
+        {"children: [{name: s, template: sunk}]",
+         "templates/sunk.yaml:2: '-1e30' is outside the range -10000 to 10000"},
+    };
+    for (std::size_t scene = 0; scene < std::size(refused); ++scene) {
+        const std::string name = fmt::format("Given{}", scene);
+        folder.Write("scenes/" + name + ".yaml", "objects:\n- name: a\n  " + refused[scene].first);
+        EXPECT_FALSE(Stage::Load(name)) << refused[scene].first;
+        EXPECT_THAT(TakeErrors(), ElementsAre(refused[scene].second)) << refused[scene].first;
+    }
+
+    folder.Write("templates/free.yaml", "params: {x: ~}\nat: [$x, 0]");  // each use gives it
+    folder.Write(
+        "scenes/Given.yaml",
+        "objects: [{name: a, template: row, with: {x: 5}}, {name: b, template: free, with: {x: 3}}]");
+    const auto load = Stage::Load("Given");
+    ASSERT_TRUE(load);
+    ASSERT_TRUE(RunUntil([&] { return load->done; }));
+    EXPECT_EQ(At("a/c").LocalPosition(), Vec3(5, 0, 0));
+    EXPECT_EQ(At("b").LocalPosition(), Vec3(3, 0, 0));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
 TEST_F(Scenes, ReferencesStartInTheFileThatWroteThem) {
     Build(R"(
 - {name: inner, Probe: {poked: {on: one/inner, call: Tell, with: poked}}}

@@ -206,6 +206,33 @@ TEST(BodyShop, TheWheelsRollInGameTime) {
     Jov::PauseManager::SetPause(false);
 }
 
+// A panel scaled or placed beyond the world could not be painted: the model's list is refused with its
+// line, and the panels take the places and mirrored scales of a model facing left, and play.
+struct Damage {
+    const char* name;
+    const char* written;
+    const char* damaged;
+};
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.damaged;
+}
+class BodyShopModel : public testing::TestWithParam<Damage> {};
+INSTANTIATE_TEST_SUITE_P(
+    Refused, BodyShopModel,
+    testing::Values(Damage{"Scale", "scaleDetsils: [[-1, 1]", "scaleDetsils: [[-1, 1e30]"},
+                    Damage{"Place", "pointToBornDetsils: [$parked", "pointToBornDetsils: [[-1e30, 0]"}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_P(BodyShopModel, APanelBeyondTheWorldIsAFaultAndTheVisitEnds) {
+    const ChangedAsset changed("templates/painting/broken_model.yaml", GetParam().written,
+                               GetParam().damaged);
+    StartGame("RepairCar");
+    EXPECT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(
+                                  testing::StartsWith("templates/painting/broken_model.yaml:"),
+                                  testing::EndsWith(" is outside the range -10000 to 10000"))));
+}
+
 TEST(BodyShop, CanBeLeftAtAnyMoment) {
     ExpectLeavingWorksAtAnyMoment("RepairCar", 0.5f);
 }

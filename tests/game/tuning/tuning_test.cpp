@@ -14,6 +14,10 @@ namespace {
 using namespace test;
 using Jov::AudioController;
 using Jov::StreamGroup;
+using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::StartsWith;
 
 constexpr const char* kCloudButton = "Example_1/Wish/Picture/Touch/ZoomIn";
 
@@ -108,6 +112,43 @@ TEST_P(TuningVisit, FollowingTheHintsBuildsThePictureAndIsRecorded) {
         << "the tuning station pays nothing, whatever its scene says";
     EXPECT_FALSE(GameSettings::FirstGameState(firstGame::firstTuning));
     EXPECT_FLOAT_EQ(AudioController::GetGroupVolume(StreamGroup::FX), 0.6f);
+}
+
+// A place of the can's panel or an offset of its stream beyond the world was slid to, or painted at,
+// for ever, and a body that must be painted beyond the whole of it was never done: each is refused with
+// its line, and the visit plays on to the hangar.
+struct Damage {
+    const char* name;
+    const char* file;
+    const char* written;
+    const char* damaged;
+    const char* fault;  // how the error line ends
+};
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file << ": " << damage.damaged;
+}
+class TuningDamage : public testing::TestWithParam<Damage> {};
+INSTANTIATE_TEST_SUITE_P(
+    Places, TuningDamage,
+    testing::Values(Damage{"PanelShown", "scenes/Tuning.yaml", "endPointPanel: -1.9", "endPointPanel: 1e30",
+                           "'1e30' is outside the range -10000 to 10000"},
+                    Damage{"PanelHidden", "scenes/Tuning.yaml", "startPointPanel: -10",
+                           "startPointPanel: -1e30", "'-1e30' is outside the range -10000 to 10000"},
+                    Damage{"StreamAcross", "templates/tuning/car.yaml", "offset: [-200, 148]",
+                           "offset: [1e30, 148]", "'1e30' is outside the range -10000 to 10000"},
+                    Damage{"StreamUp", "templates/tuning/car.yaml", "offset: [-200, 148]",
+                           "offset: [-200, -1e30]", "'-1e30' is outside the range -10000 to 10000"},
+                    Damage{"Unpainted", "templates/tuning/car.yaml", "percent: 0.15", "percent: -1",
+                           "'-1' is outside the range 0 to 1"}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_P(TuningDamage, AValueBeyondItsRangeIsAFaultAndTheVisitEnds) {
+    const Damage& damage = GetParam();
+    const ChangedAsset changed(damage.file, damage.written, damage.damaged);
+    StartGame("Tuning");
+    EXPECT_TRUE(PlayUntil([] { return IsIn("Hangar"); })) << damage.damaged;
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(StartsWith(std::string(damage.file) + ":"), EndsWith(damage.fault))));
 }
 
 TEST(Tuning, LeavingDuringTheFinaleBringsBackTheGaragesMusic) {
