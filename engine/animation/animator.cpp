@@ -9,9 +9,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kOnlyClip = "clip";
-// How many times as fast as written the clips play: slower, a clip that a visit waits for could outlast
-// a child; faster, its rounds would be beyond counting.
-constexpr Range kTimesAsFast{0.01, 1000};
 
 template <class Map>
 auto& Named(Map& map, const std::string& name, const std::string& kind) {

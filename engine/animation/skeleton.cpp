@@ -32,7 +32,7 @@ void Skeleton::Describe(Schema& schema) {
     schema.Optional("attachments", authored_.attachments);
     schema.Optional("color", color);
     schema.Optional("flip_x", flip_x);
-    schema.Optional("time_scale", time_scale);
+    schema.Optional("time_scale", time_scale, kTimesAsFast);
     schema.Operation("SetSkin", this, &Skeleton::SetSkin);
 }
 

@@ -30,6 +30,9 @@ inline constexpr Range kLasting{1.0 / 60, 60};
 inline constexpr Range kCount{0, 1000};  // how many of a thing, or how many a second
 // A move's speed in units a second: a scene is some 30 units across, crossed within a minute.
 inline constexpr Range kUnitsASecond{0.5, 1000};
+// How many times as fast as written a clip plays: slower, one that a visit waits for could outlast a
+// child; faster, its rounds would be beyond counting.
+inline constexpr Range kTimesAsFast{0.01, 1000};
 inline constexpr Range kSize{0, 10000};       // a size or distance, in units or pixels
 inline constexpr Range kExtent{0.01, 10000};  // a size that must be there to be touched or seen
 // A position or scale, in units or pixels: far inside a float's, so that sums of them stay exact enough.

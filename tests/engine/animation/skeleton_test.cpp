@@ -173,6 +173,18 @@ TEST(SkeletonFileTest, AnAnimationLastsFromAFrameToAnHour) {
     }
 }
 
+// Stopped or backwards, an animation that a visit waits for would never end; beyond a thousand times
+// as fast, its rounds are past counting.
+TEST(SkeletonFileTest, APaceOutOfRangeCostsItsLineAndPlaysAsWritten) {
+    int built = 0;
+    for (const char* pace : {"0", "-1", "1e30", "nan"}) {
+        const std::string name = fmt::format("Puppet{}", ++built);
+        Build(fmt::format("- {{name: {}, Skeleton: {{file: puppet, time_scale: {}}}}}", name, pace));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("'{}'", pace)))) << pace;
+        EXPECT_EQ(At<Skeleton>(name).time_scale, 1) << pace;
+    }
+}
+
 // However often a damaged skeleton is drawn, followed or asked for its bones, its fault is one line.
 TEST(SkeletonFileTest, ADamagedFileIsReportedOnceAndTheSceneGoesOn) {
     TemporaryFolder folder;
