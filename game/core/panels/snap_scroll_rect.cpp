@@ -12,7 +12,7 @@ constexpr float kCloseEnough = 1e-4f;
 }  // namespace
 
 void SnapScrollRect::Describe(Schema& schema) {
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, Range{1, kCount.most});  // 0 would never snap
     schema.Optional("indicators", indicators);
     schema.Optional("tabName", tabName);
     schema.Optional("tabNamePrefix", tabNamePrefix);

@@ -6,7 +6,7 @@ namespace game {
 
 void CloudMovement::Describe(Schema& schema) {
     schema.Required("clouds", clouds);
-    schema.Required("Speed", Speed);
+    schema.Required("Speed", Speed, EitherWay(kCount));  // still clouds, or drifting either way
 }
 
 void CloudMovement::OnFirstFrame() {

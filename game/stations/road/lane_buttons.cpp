@@ -17,7 +17,7 @@ void PanelAlignUI::Describe(Schema& schema) {
     schema.Optional("deltaShiftHide", deltaShiftHide);
     schema.Optional("easeShow", easeShow);
     schema.Optional("easeHide", easeHide);
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, kLasting);
     schema.Optional("isChangeSiblings", isChangeSiblings);
 }
 

@@ -10,9 +10,9 @@ constexpr float kDropRadius = 1.5f;
 constexpr float kMeshSlack = 0.05f;  // of a level's layout
 constexpr int kMostTeeth = 18;       // a main cogwheel with more stands still
 constexpr float kSecondsAfterWin = 2;
-// How fast the driving wheel turns; its sign only turns the train the other way, but one that stands
-// still never shows the child a working train.
-constexpr Range kTurning = EitherWay({1, 1000});
+// How fast the driving wheel turns, as a scene may give it: one that stands still never shows the child
+// a working train.
+constexpr Range kTurning{1, 20};
 
 struct CogwheelSize {
     std::string_view name;

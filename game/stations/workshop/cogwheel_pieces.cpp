@@ -100,7 +100,7 @@ void AxisController::Describe(Schema& schema) {
     schema.Required("list", list);
     schema.Optional("axisNumber", axisNumber);
     schema.Optional("mainAxis", mainAxis);
-    schema.Optional("axisSpeed", axisSpeed);
+    schema.Optional("axisSpeed", axisSpeed, EitherWay(kCount));  // degrees a second, 0 still
     schema.Optional("intended", intended);
 }
 

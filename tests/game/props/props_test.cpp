@@ -492,6 +492,23 @@ TEST_F(Props, APanelsPlaceBeyondTheWorldIsAFaultAndItSlidesToItsDefault) {
     }
 }
 
+// A speed at which a slide or a snap would never end, or a drift beyond the world, costs its line.
+TEST(Speeds, OutsideTheirRangeCostTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{ScrollView: {}, SnapScrollRect: {speed: 0}}", "'0' is outside the range 1 to 1000"},
+        {"{UiRect: {}, PanelAlignUI: {speed: 0}}", "'0' is outside the range 0.0166667 to 60"},
+        {"{Screwdriver: {speed: 0}}", "'0' is outside the range 0.5 to 1000"},
+        {"{CloudMovement: {clouds: ., Speed: 1e30}}", "'1e30' is outside the range 0 to 1000 in size"},
+        {"{AxisController: {list: [], axisSpeed: -1e30}}", "'-1e30' is outside the range 0 to 1000 in size"},
+    };
+    int built = 0;
+    for (const auto& [values, fault] : cases) {
+        const std::string object = values;
+        Build(fmt::format("[{{name: Thing{}, {}]", ++built, object.substr(1)));
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(fault))) << values;
+    }
+}
+
 TEST_F(Props, AnUprightPagerInASidePanelShowsItsPage) {
     Build(R"(
       - name: Side

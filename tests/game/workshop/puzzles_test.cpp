@@ -209,6 +209,13 @@ TEST(CogwheelManager, WhenNoLevelCanBeFinishedThePuzzleIsWonOnceItIsShown) {
     EXPECT_EQ(wins, 1);
 }
 
+// A scene gives the driving wheel's speed from 1 to 20; beyond, the train would blur or turn back.
+TEST(CogwheelManager, ASpeedBeyondTwentyOrBelowOneCostsItsLine) {
+    const ChangedAsset changed("scenes/Workshop.yaml", "Speed: 20", "Speed: -20");
+    StartGame("Workshop");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::EndsWith("'-20' is outside the range 1 to 20")));
+}
+
 TEST(AxisController, AnUnnumberedAxisSaysSoEachTimeItIsEnabledAndStillGivesUpItsCogwheel) {
     Log::Stream() += &KeepAxisLine;
     Build(R"(

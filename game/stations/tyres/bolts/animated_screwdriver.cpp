@@ -19,7 +19,7 @@ void ScrewdriverHelper::Describe(Schema& schema) {
 
 void Screwdriver::Describe(Schema& schema) {
     schema.Required("handler", handler);
-    schema.Optional("speed", speed);
+    schema.Optional("speed", speed, kUnitsASecond);
     schema.Required("anim", anim);
     schema.Required("screwdriverHelper", screwdriverHelper);
     schema.Optional("screw", screw);
