@@ -222,7 +222,9 @@ TEST(SoundSource, ARefusedPitchOrVolumeCostsItsLineAndTheClipEnds) {
         Build(fmt::format("[{{name: {}, SoundSource: {{clip: Test/tone, play_on_enable: true, {}}}}}]", name,
                           values));
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is outside the range"))) << values;
-        EXPECT_EQ(FramesToEnd(At<SoundSource>(name)), 30) << values;
+        const SoundSource& source = At<SoundSource>(name);
+        EXPECT_TRUE(source.volume == 1 && source.pitch == 1) << values;
+        EXPECT_EQ(FramesToEnd(source), 30) << values;
     }
 }
 
