@@ -207,30 +207,38 @@ TEST(BodyShop, TheWheelsRollInGameTime) {
 }
 
 // A panel scaled or placed beyond the world could not be painted: the model's list is refused with its
-// line, and the panels take the places and mirrored scales of a model facing left, and play.
+// line, and the panels take the places and mirrored scales of a model facing left, and play. A used
+// card whose place is refused is put far above the screen, out of the way, as the shipped one is.
 struct Damage {
     const char* name;
+    const char* file;
     const char* written;
     const char* damaged;
+    const char* fault;
 };
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.damaged;
 }
+constexpr const char* kModel = "templates/painting/broken_model.yaml";
+constexpr const char* kOutside = " is outside the range -10000 to 10000";
 class BodyShopModel : public testing::TestWithParam<Damage> {};
 INSTANTIATE_TEST_SUITE_P(
     Refused, BodyShopModel,
-    testing::Values(Damage{"Scale", "scaleDetsils: [[-1, 1]", "scaleDetsils: [[-1, 1e30]"},
-                    Damage{"Place", "pointToBornDetsils: [$parked", "pointToBornDetsils: [[-1e30, 0]"}),
+    testing::Values(Damage{"Scale", kModel, "scaleDetsils: [[-1, 1]", "scaleDetsils: [[-1, 1e30]", kOutside},
+                    Damage{"Place", kModel, "pointToBornDetsils: [$parked", "pointToBornDetsils: [[-1e30, 0]",
+                           kOutside},
+                    Damage{"UsedCard", "templates/painting/part_card.yaml", "startPosition: [0, 30]",
+                           "startPosition: [0, nan]", "'nan' is not a number"}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST_P(BodyShopModel, APanelBeyondTheWorldIsAFaultAndTheVisitEnds) {
-    const ChangedAsset changed("templates/painting/broken_model.yaml", GetParam().written,
-                               GetParam().damaged);
+    const Damage& damage = GetParam();
+    const ChangedAsset changed(damage.file, damage.written, damage.damaged);
     StartGame("RepairCar");
     EXPECT_TRUE(PlayUntil([] { return IsIn("Hangar"); }));
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(
-                                  testing::StartsWith("templates/painting/broken_model.yaml:"),
-                                  testing::EndsWith(" is outside the range -10000 to 10000"))));
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::AllOf(testing::StartsWith(std::string(damage.file) + ":"),
+                                                 testing::EndsWith(damage.fault))));
 }
 
 TEST(BodyShop, CanBeLeftAtAnyMoment) {

@@ -8,7 +8,7 @@ namespace game {
 
 void DetailsControllerInPanel::Describe(Schema& schema) {
     schema.Required("m_DetailID", m_DetailID);
-    schema.Required("startPosition", startPosition);
+    schema.Required("startPosition", startPosition, kPlace);
     schema.Required("m_PanelTransform", m_PanelTransform);
 }
 

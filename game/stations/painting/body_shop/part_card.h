@@ -17,7 +17,7 @@ public:
 private:
     std::string m_DetailID;
     // Where a used card is put: off the screen, since it can still be touched.
-    Vec2 startPosition{0};
+    Vec2 startPosition{0, 30};
     Handle<Object> m_PanelTransform;
 };
 
