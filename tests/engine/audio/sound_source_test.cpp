@@ -140,6 +140,26 @@ std::string ToneThrice(bool with_a_hole, bool cut_after_headers = false) {
     return file;
 }
 
+// How many samples are left to decode.
+int ReadToEnd(OggStream& stream) {
+    Vec2 sample;
+    int samples = 0;
+    while (stream.Read(sample)) ++samples;
+    return samples;
+}
+
+// Two voices play the clip for two seconds, as a device would, and the mixer logs what it found.
+void PlayTwiceOver(const SoundClip& clip) {
+    Mixer mixer;
+    std::vector<Vec2> block(Mixer::kRate / 10);
+    for (std::uint64_t voice = 1; voice < 3; ++voice) mixer.Order(voice, {.clip = &clip});
+    for (int blocks = 0; blocks < 20; ++blocks) {
+        mixer.KeepAwake();
+        mixer.Mix(block);
+        mixer.LogFaults();
+    }
+}
+
 TEST(SoundClip, AHoleIsSkippedAndWhatFollowsPlaysWithOneError) {
     const TemporaryFolder folder;
     Assets::AddRoot(folder.Path());
@@ -147,21 +167,11 @@ TEST(SoundClip, AHoleIsSkippedAndWhatFollowsPlaysWithOneError) {
     const SoundClip& clip = *SoundClip::Find("Odd/holed");
     EXPECT_FLOAT_EQ(clip.Length(), 1.5f);
     OggStream stream(clip.File());
-    Vec2 sample;
-    int samples = 0;
-    while (stream.Read(sample)) ++samples;
     // The first copy gives less than its half second, since the decoder's window starts there.
-    EXPECT_GT(samples, stream.Rate() * 0.75) << "decoding stopped at the hole";
+    EXPECT_GT(ReadToEnd(stream), stream.Rate() * 0.75) << "decoding stopped at the hole";
     EXPECT_TRUE(stream.SkippedAHole() && stream.Decodes());
 
-    Mixer mixer;
-    std::vector<Vec2> block(Mixer::kRate / 10);
-    for (std::uint64_t voice = 1; voice < 3; ++voice) mixer.Order(voice, {.clip = &clip});
-    for (int blocks = 0; blocks < 20; ++blocks) {
-        mixer.KeepAwake();
-        mixer.Mix(block);
-    }
-    mixer.LogFaults();
+    PlayTwiceOver(clip);
     EXPECT_THAT(TakeErrors(), ElementsAre(clip.File().string() +
                                           ": damaged: parts of it cannot be decoded and are skipped"));
 
@@ -184,19 +194,8 @@ TEST(SoundClip, AFileCutWithinItsAudioPlaysToTheCutWithOneError) {
         const SoundClip& clip = *SoundClip::Find(fmt::format("Odd/{}", name));
         EXPECT_FLOAT_EQ(clip.Length(), cut > 0 ? 1 : 1.5f) << name;
         OggStream stream(clip.File());
-        Vec2 sample;
-        int samples = 0;
-        while (stream.Read(sample)) ++samples;
-        EXPECT_GT(samples, stream.Rate() * 0.75) << name;
-
-        Mixer mixer;
-        std::vector<Vec2> block(Mixer::kRate / 10);
-        for (std::uint64_t voice = 1; voice < 3; ++voice) mixer.Order(voice, {.clip = &clip});
-        for (int blocks = 0; blocks < 20; ++blocks) {
-            mixer.KeepAwake();
-            mixer.Mix(block);
-            mixer.LogFaults();
-        }
+        EXPECT_GT(ReadToEnd(stream), stream.Rate() * 0.75) << name;
+        PlayTwiceOver(clip);
         const std::string error =
             clip.File().string() + ": damaged: it is cut short, and plays as far as it goes";
         EXPECT_EQ(TakeErrors(), cut > 0 ? std::vector{error} : std::vector<std::string>{}) << name;
