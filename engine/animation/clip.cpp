@@ -38,7 +38,7 @@ Curve<T> ReadKeys(const Value& list, std::optional<Range> range, float& length) 
         length = std::max(length, read);
         return read;
     };
-    const auto read = [range](const Value& value) {
+    const auto read = [&](const Value& value) {  // `range` is not used for every T
         if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vec2>) {
             if (range) return Schema::ReadWithin<T>(value, *range);
         }
@@ -210,10 +210,12 @@ Clip::Clip(const Value& description, Object& root) {
     const auto add = [this](Object& object, const Value& name, const Value& keys) {
         ReportFaults([&] { channels_.push_back(ChannelOf(object, name, keys)); });
     };
-    for (const auto& [key, value] : contents.Members()) {
+    for (const auto& member : contents.Members()) {
+        const Value &key = member.key, &value = member.value;  // a lambda may not capture a binding
         ReportFaults([&] {
             if (key.Text() == "children") {
-                for (const auto& [path, channels] : value.Members()) {
+                for (const auto& child_member : value.Members()) {
+                    const Value &path = child_member.key, &channels = child_member.value;
                     ReportFaults([&] {
                         Object& child = Resolve(root, path.Text(), path);
                         for (const auto& [name, keys] : channels.Members()) add(child, name, keys);
