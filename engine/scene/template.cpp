@@ -53,11 +53,16 @@ void CheckPlace(const Value& at, const Arguments& arguments) {
 
 void CheckObject(const Value& object, const Arguments& arguments, int depth);
 
+// The template that an object is built from, if any.
+Template UsedBy(const Value& object, const Arguments& arguments) {
+    const Value* path = object.Find("template");
+    const Value* name = path ? Bound(*path, arguments) : nullptr;
+    return name && name->IsScalar() ? Template::Find(name->Text()) : Template{};
+}
+
 // A use of a template: its own objects are checked with the arguments that the use gives.
 void CheckUse(const Value& object, const Arguments& outer, int depth) {
-    const Value* path = object.Find("template");
-    const Value* name = path ? Bound(*path, outer) : nullptr;
-    const Template source = name && name->IsScalar() ? Template::Find(name->Text()) : Template{};
+    const Template source = UsedBy(object, outer);
     if (!source || depth == kMaxDepth) return;
     const Value& file = Value::Load(FileOf(source.Path()));
     Arguments arguments;
@@ -79,9 +84,7 @@ void CheckObject(const Value& object, const Arguments& arguments, int depth) {
         try {
             CheckPlace(*at, arguments);
         } catch (const ContentError&) {
-            const Value* path = object.Find("template");
-            const Value* name = path ? Bound(*path, arguments) : nullptr;
-            const Template source = name && name->IsScalar() ? Template::Find(name->Text()) : Template{};
+            const Template source = UsedBy(object, arguments);
             if (!source || !Value::Load(FileOf(source.Path())).Find("at")) throw;
         }
     }
