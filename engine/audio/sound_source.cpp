@@ -34,7 +34,7 @@ float Within(float value, float highest) {
 
 void SoundSource::Describe(Schema& schema) {
     schema.Optional("clip", clip_);
-    schema.Optional("volume", volume, Range{0, 1});
+    schema.Optional("volume", volume, kShare);
     schema.Optional("pitch", pitch, kPitch);
     schema.Optional("loop", loop);
     schema.Optional("mute", mute);

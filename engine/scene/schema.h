@@ -33,6 +33,7 @@ inline constexpr Range kUnitsASecond{0.5, 1000};
 // How many times as fast as written a clip plays: slower, one that a visit waits for could outlast a
 // child; faster, its rounds would be beyond counting.
 inline constexpr Range kTimesAsFast{0.01, 1000};
+inline constexpr Range kShare{0, 1};          // a part of a whole, such as a volume
 inline constexpr Range kSize{0, 10000};       // a size or distance, in units or pixels
 inline constexpr Range kExtent{0.01, 10000};  // a size that must be there to be touched or seen
 // A position or scale, in units or pixels: far inside a float's, so that sums of them stay exact enough.

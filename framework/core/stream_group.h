@@ -30,7 +30,7 @@ struct AudioGroupSettings {
     void Describe(Schema& schema) {
         schema.Optional("isMusicLike", isMusicLike);
         schema.Optional("isSoloGroup", isSoloGroup);
-        schema.Optional("volume_multiplier", volume_multiplier, Range{0, 1});
+        schema.Optional("volume_multiplier", volume_multiplier, kShare);
     }
 };
 

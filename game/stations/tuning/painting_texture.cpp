@@ -58,7 +58,7 @@ void WalkBrush(const Texture& texture, TexelPoint center, int radius, const auto
 void PaintingTexture::Describe(Schema& schema) {
     schema.Optional("radius", radius, kExtent);
     schema.Optional("paintColor", paintColor);
-    schema.Optional("percent", percent, Range{0, 1});
+    schema.Optional("percent", percent, kShare);
     schema.Optional("offset", offset, kPlace);
     schema.Optional("timeFade", timeFade, kSeconds);
     schema.Optional("externalManagement", externalManagement);
